@@ -1,0 +1,1 @@
+"""Cooks the sources under art/ into the pictures, atlases, skeletons and sounds that the game loads."""

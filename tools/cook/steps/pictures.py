@@ -1,0 +1,54 @@
+"""Every top-level <svg data-out="..."> of a sheet under art/pictures becomes the asset that it names."""
+
+import copy
+from dataclasses import dataclass
+
+from .. import raster
+from ..errors import CookError
+from ..sheets import Library, markup_of
+
+FOLDER = "art/pictures"
+INPUTS = ["art"]
+_JPEG = {"quality": 92, "subsampling": 0}
+
+
+@dataclass
+class _Picture:
+    asset: str
+    where: str
+    svg: str
+
+
+def _picture(library, sheet, element):
+    asset = element.get("data-out").removeprefix("assets/")
+    where = f"{sheet.name} ({asset})"
+    if not asset.endswith((".png", ".jpg")):
+        raise CookError(where, "a picture is a .png or a .jpg")
+    try:
+        box = (0, 0, float(element.get("width", "")), float(element.get("height", "")))
+    except ValueError:
+        raise CookError(where, "width and height must be numbers") from None
+    # x and y only lay the sheet out for viewing.
+    alone = copy.copy(element)
+    alone.attrib = {key: value for key, value in element.attrib.items() if key not in ("x", "y", "data-out")}
+    return _Picture(asset, where, raster.document(library.content(markup_of(alone), sheet.name, where), box))
+
+
+def _render(project, picture):
+    png = project.cache.fetch(("picture", picture.svg), lambda: raster.render(picture.svg, picture.where))
+    if picture.asset.endswith(".png"):
+        return png
+    return project.cache.fetch(("jpeg", png, _JPEG),
+                               lambda: raster.encode(raster.decode(png).convert("RGB"), "JPEG", **_JPEG))
+
+
+def cook(project):
+    library = Library(project)
+    pictures = {}
+    for name in project.sources(FOLDER, ".svg"):
+        sheet = library.sheet(name)
+        for element in sheet.root.findall("svg[@data-out]"):
+            picture = _picture(library, sheet, element)
+            if pictures.setdefault(picture.asset, picture) is not picture:
+                raise CookError(picture.where, f"is also made by {pictures[picture.asset].where}")
+    return dict(zip(pictures, project.parallel(lambda picture: _render(project, picture), pictures.values())))
