@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class BitmapData;
+
+/// The registry of the game's files. An id is a path below one of the roots, with or without "assets/" in front.
+/// Asking for a missing asset raises an `Error` that names it.
+class Assets {
+public:
+    static Assets& get_instance();
+    /// Starts with the asset folder that belongs to the running program.
+    Assets();
+
+    /// Searches `folder` before all earlier roots.
+    void addRoot(std::filesystem::path folder);
+
+    static bool exists(std::string_view id);
+    static std::filesystem::path getPath(std::string_view id);
+    /// The file's bytes as they are.
+    static std::string getBytes(std::string_view id);
+    /// The file's text, without a byte-order mark.
+    static std::string getText(std::string_view id);
+    /// One picture shared by all who ask: draw into a copy, never into it.
+    static std::shared_ptr<BitmapData> getBitmapData(std::string_view id);
+    /// The sorted ids of the files in `folder` and below it, over all roots, that end in `extension`.
+    static std::vector<std::string> list(std::string_view folder, std::string_view extension = {});
+
+private:
+    std::optional<std::filesystem::path> find(std::string_view id) const;
+
+    std::vector<std::filesystem::path> _roots;
+    std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> _pictures;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Matrix.h"
+#include "platform/core/Rectangle.h"
+#include "platform/display/Revision.h"
+
+namespace platform {
+
+class DisplayObject;
+
+/// A raster picture. Its size and all coordinates are logical; it holds `density` pixels to each logical one.
+/// Needs no window.
+class BitmapData {
+public:
+    /// Pixels to a logical pixel in every cooked picture.
+    static constexpr double ART_DENSITY = 2;
+
+    /// A picture filled with `argb` (0xAARRGGBB), by default transparent.
+    BitmapData(double width, double height, std::uint32_t argb = 0, double density = ART_DENSITY);
+    /// A PNG or JPEG file. Its size is read now and its pixels on first use; either may raise an `Error`.
+    explicit BitmapData(std::filesystem::path file, double density = ART_DENSITY);
+
+    double get_width() const { return _pixelWidth / _density; }
+    double get_height() const { return _pixelHeight / _density; }
+    Rectangle get_rect() const { return {0, 0, get_width(), get_height()}; }
+    double get_density() const { return _density; }
+    /// Empty unless the picture came from a file.
+    const std::filesystem::path& get_file() const { return _file; }
+
+    /// Draws `source` over the picture. `matrix` takes the place of the source's own position, scale and colour.
+    void draw(const DisplayObject& source, const Matrix& matrix = {});
+    /// 0xAARRGGBB, not premultiplied, at a logical point; 0 outside the picture.
+    std::uint32_t getPixel32(double x, double y) const;
+    std::string encodePng() const;
+    void savePng(const std::filesystem::path& file) const;
+
+    int get_pixelWidth() const { return _pixelWidth; }
+    int get_pixelHeight() const { return _pixelHeight; }
+    /// Premultiplied 0xAARRGGBB, row after row.
+    std::span<const std::uint32_t> get_pixels() const;
+    std::span<std::uint32_t> editPixels();
+    /// Frees the pixels of an unedited file; they are decoded again when needed.
+    void releasePixels() const;
+    const Revision& get_revision() const { return _revision; }
+
+private:
+    std::filesystem::path _file;
+    double _density;
+    int _pixelWidth = 0, _pixelHeight = 0;
+    mutable std::vector<std::uint32_t> _pixels;
+    Revision _revision;
+};
+
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+}  // namespace platform

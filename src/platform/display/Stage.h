@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+class Pointer;
+
+/// The root of the display list: 480 by 800 logical pixels, whatever the window's size. It knows no window; the
+/// application or a test feeds it frames and input, and reads the cursor and full-screen wishes from it.
+class Stage : public Sprite {
+public:
+    static constexpr double WIDTH = 480, HEIGHT = 800;
+    static constexpr int FRAME_RATE = 61;
+
+    /// The window changed its size; the stage's own size stays.
+    static constexpr const char* RESIZE = "Stage::RESIZE";
+    static constexpr const char* ACTIVATE = "Stage::ACTIVATE";
+    static constexpr const char* DEACTIVATE = "Stage::DEACTIVATE";
+    /// The pointer left the window.
+    static constexpr const char* MOUSE_LEAVE = "Stage::MOUSE_LEAVE";
+
+    static Stage& get_instance();
+    Stage();
+    ~Stage() override;
+
+    double get_stageWidth() const { return WIDTH; }
+    double get_stageHeight() const { return HEIGHT; }
+    double get_mouseX() const;
+    double get_mouseY() const;
+
+    bool get_fullScreen() const { return _fullScreen; }
+    void set_fullScreen(bool fullScreen) { _fullScreen = fullScreen; }
+    /// Whether the application is in the foreground, as it is at first. A change sends `ACTIVATE` or `DEACTIVATE`.
+    bool get_active() const { return _active; }
+    void set_active(bool active);
+
+    /// Makes `object` follow the pointer, keeping its offset, until `stopDrag`.
+    void startDrag(DisplayObject& object);
+    void stopDrag();
+
+    /// One frame: runs what the scheduler has due, moves playing clips on, then sends `ENTER_FRAME`.
+    /// An exception from one of these goes to the error hook, and the rest still runs.
+    void advanceFrame();
+    Pointer& get_pointer() { return *_pointer; }
+
+private:
+    std::unique_ptr<Pointer> _pointer;
+    std::vector<DisplayObjectPtr> _frameListeners;  // Kept between frames for its capacity only.
+    bool _fullScreen = false, _active = true;
+};
+
+}  // namespace platform
