@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/FileDescriptor.h"
+
+/// Whole-file operations on the player's data. All of them throw StorageError.
+namespace platform::files {
+
+/// The file's bytes, or nothing when there is no such file.
+std::optional<std::string> read(const std::filesystem::path& file);
+
+/// Replaces the file durably, creating its folder if need be. Wherever the write is cut or refused, the file holds
+/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named.
+void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
+
+/// `folder/stem.extension`, or `folder/stem-2.extension` and so on when that is taken.
+std::filesystem::path unusedName(const std::filesystem::path& folder, std::string_view stem,
+                                 std::string_view extension);
+
+/// Renames a damaged file so that nothing overwrites it, and returns its new path.
+std::filesystem::path setAside(const std::filesystem::path& file);
+
+/// Locks the file against every other user for as long as the result lives; nothing when another has it.
+std::optional<FileDescriptor> tryLock(const std::filesystem::path& file);
+
+}  // namespace platform::files

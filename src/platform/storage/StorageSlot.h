@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/storage/FileDescriptor.h"
+#include "platform/storage/Value.h"
+
+namespace platform {
+
+/// One named set of entries, kept as `<name>.json` in the data folder with the last good version beside it as
+/// `.bak`. Trouble that the game can live with (a damaged file, a refused write) is shown to the player as a notice.
+class StorageSlot {
+public:
+    /// Throws StorageError when the slot is open elsewhere, or when its file exists but cannot be read: starting
+    /// afresh would bury the player's progress.
+    explicit StorageSlot(const std::string& name);
+
+    /// The entry, or null when it is absent.
+    const Value& get(std::string_view entry) const;
+    void set(std::string_view entry, Value value);
+
+    /// Writes every entry to the device. False when the write was refused; the old file is then whole, and the next
+    /// flush tries again.
+    bool flush();
+
+    const std::filesystem::path& get_file() const { return _file; }
+
+private:
+    enum class Found { NOTHING, DAMAGED, GOOD };
+
+    Found readFrom(const std::filesystem::path& file);
+
+    std::filesystem::path _file;
+    std::filesystem::path _backup;
+    FileDescriptor _lock;
+    Value _entries = Value::Object{};
+    bool _refusalShown = false;
+};
+
+}  // namespace platform

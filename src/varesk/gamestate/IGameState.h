@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Value.h"
+
+namespace varesk {
+
+/// A persistent record: something that turns itself into a plain value and takes one back.
+class IGameState {
+public:
+    virtual ~IGameState() = default;
+
+    virtual platform::Value toObject() const = 0;
+    virtual void reset() = 0;
+    virtual std::vector<std::string> get_achievements() const = 0;
+    virtual void fromObject(const platform::Value& value) = 0;
+
+    /// A record of the same class with its constructor's defaults.
+    virtual std::unique_ptr<IGameState> newInstance() const = 0;
+};
+
+}  // namespace varesk

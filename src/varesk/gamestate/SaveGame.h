@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/storage/StorageSlot.h"
+
+namespace varesk {
+
+/// One slot of local storage that holds one value, under the entry "payload".
+class SaveGame {
+public:
+    /// Throws platform::StorageError when the slot is in use or unreadable.
+    explicit SaveGame(const std::string& name) : _cookie(name) {}
+
+    /// The value is on the device when this returns, unless the device refused it; the player is then told.
+    void save(platform::Value value) {
+        _cookie.set(PAYLOAD, std::move(value));
+        _cookie.flush();
+    }
+
+    /// Null when nothing was ever saved.
+    const platform::Value& load() const { return _cookie.get(PAYLOAD); }
+    bool isFirstTime() const { return load().isNull(); }
+
+private:
+    static constexpr const char* PAYLOAD = "payload";
+
+    platform::StorageSlot _cookie;
+};
+
+}  // namespace varesk
