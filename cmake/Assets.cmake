@@ -1,0 +1,17 @@
+# The game reads one folder beside its executable: the hand-written assets, the fonts, and everything cooked from art/.
+set(ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
+
+find_path(VOLLKORN_DIR Vollkorn-Bold.ttf PATHS /usr/share/fonts/truetype/vollkorn REQUIRED)
+foreach(weight Regular Medium SemiBold Bold ExtraBold Black)
+    configure_file(${VOLLKORN_DIR}/Vollkorn-${weight}.ttf ${ASSETS_DIR}/fonts/Vollkorn-${weight}.ttf COPYONLY)
+endforeach()
+
+# The system's own interpreter comes first, because the packaged imaging modules belong to it.
+find_program(COOK_PYTHON python3 HINTS /usr/bin REQUIRED)
+
+add_custom_target(cook
+    COMMAND cp -Rpu ${PROJECT_SOURCE_DIR}/assets/. ${ASSETS_DIR}
+    COMMAND ${COOK_PYTHON} tools/cook --out ${ASSETS_DIR} --cache ${PROJECT_SOURCE_DIR}/build/cook-cache
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Cooking the assets"
+    VERBATIM)
