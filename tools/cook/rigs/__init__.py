@@ -1,0 +1,1 @@
+"""From .rig files (see art/README.md) to skeletons and atlases."""
