@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "currentGame/idle/status/EconomyState.h"
+
+namespace currentGame {
+
+/// Everything that is saved of one member in one realm.
+struct MemberSnapshot {
+    EconomyState economy;
+    std::vector<std::string> provincesOwned;
+    double nextActionTime = -1;  ///< The organization timer's due moment, in seconds since 1970.
+
+    std::string encode() const;
+
+    /// Throws `platform::Error` for a text that is malformed, holds impossible amounts, or names a province or
+    /// building that the loaded realm lacks. Units in training that the realm lacks are only dropped.
+    static MemberSnapshot decode(std::string_view text);
+};
+
+}  // namespace currentGame
