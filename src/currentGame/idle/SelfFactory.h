@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "currentGame/config/Cells.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Singleton.h"
 #include "varesk/config/CSVRow.h"
@@ -19,7 +18,7 @@ class SelfFactory {
 public:
     /// Builds and registers the row's definition. An id that is registered already keeps its first one.
     static Definition& create(const varesk::CSVRow& row) {
-        const std::string& id = cells::required(row, "ID");
+        const std::string& id = row.require("ID");
         if (Definition* known = get(id)) return *known;
         return *instances().set(id, std::make_unique<Definition>(row));
     }
