@@ -1,0 +1,14 @@
+#pragma once
+
+#include "currentGame/astar/MovementHeuristic.h"
+
+namespace currentGame {
+
+/// The prices of a walking unit, which can climb mountains and ford rivers.
+class FootMovementHeuristic : public MovementHeuristic {
+public:
+    explicit FootMovementHeuristic(const Unit* unit)
+        : MovementHeuristic(unit, {{TerrainType::MOUNTAIN, 2}}, {{ObstacleType::RIVER, 2}}, 0.5) {}
+};
+
+}  // namespace currentGame

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "currentGame/idle/utils/IdleUpgrator.h"
+#include "currentGame/utils/SimpleTimerComponent.h"
+#include "varesk/config/CSVRow.h"
+
+namespace currentGame {
+
+/// A member's organization timer. Its length grows with the provinces owned, and each quarter of its progress is
+/// worth a step of battle bonus.
+class ActionTimerComponent : public SimpleTimerComponent {
+public:
+    static constexpr std::array<double, 4> upLevels{0.25, 0.5, 0.75, 1};
+    static constexpr std::array<double, 4> downLevels{0.75, 0.5, 0.25, 0};
+
+    /// Takes the length curve from the member's table row.
+    explicit ActionTimerComponent(const varesk::CSVRow& row);
+
+    /// Starts with the length for `level` provinces.
+    void start(double level) override;
+    /// Starts again without a new length. A timer that ran out meanwhile gets a short grace.
+    void resume(bool human);
+    /// Restores a saved due moment, unless that is `NEVER_ARMED`.
+    void restartFrom(double level, double savedDue);
+
+    /// How many of the quarter marks the progress has reached, 0 to 4.
+    int get_currentLevel() const;
+    double get_secondsToNextLevel() const;
+    double get_secondsToPreviousLevel() const;
+
+private:
+    IdleUpgrator _upgrator;
+};
+
+}  // namespace currentGame

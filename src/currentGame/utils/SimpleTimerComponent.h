@@ -1,0 +1,41 @@
+#pragma once
+
+namespace currentGame {
+
+/// A countdown on the wall clock. It keeps its due moment as an absolute time, so it runs on while the game is
+/// closed, and also while it is stopped: stopping only keeps it from being due.
+class SimpleTimerComponent {
+public:
+    /// The due moment of a timer that is not armed. It counts as long past.
+    static constexpr double NEVER_ARMED = -1;
+
+    virtual ~SimpleTimerComponent() = default;
+
+    /// Does nothing while the timer is started; `stop()` it first to get a new length.
+    virtual void start(double seconds);
+    void stop() { _started = false; }
+    void reset();
+    /// Puts the due moment off by `seconds`.
+    void rewind(double seconds) { _actionTime += seconds; }
+    void finishNow() { _actionTime = get_currentTime(); }
+
+    bool isDue() const;
+    double get_secondsLeft() const;
+    /// 1 at the due moment. Below 0 while more than the whole length is left.
+    double get_progress() const;
+    double set_progress(double progress);
+
+    double get_totalSeconds() const { return _totalSeconds; }
+    bool get_started() const { return _started; }
+    /// The due moment in seconds since 1970.
+    double get_actionTime() const { return _actionTime; }
+    /// The wall clock in seconds since 1970.
+    static double get_currentTime();
+
+protected:
+    double _totalSeconds = -1;
+    bool _started = false;
+    double _actionTime = NEVER_ARMED;
+};
+
+}  // namespace currentGame
