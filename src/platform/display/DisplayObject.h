@@ -30,9 +30,15 @@ public:
     /// The names from the top of the tree down to this object, for error messages.
     std::string toString() const;
 
-    double get_x() const { return _matrix.tx; }
+    double get_x() const {
+        settle();
+        return _matrix.tx;
+    }
     void set_x(double x) { _matrix.tx = x; }
-    double get_y() const { return _matrix.ty; }
+    double get_y() const {
+        settle();
+        return _matrix.ty;
+    }
     void set_y(double y) { _matrix.ty = y; }
     void set_position(double x, double y);
     double get_scaleX() const;
@@ -109,6 +115,8 @@ public:
 protected:
     DisplayObject() = default;
 
+    /// Called before the object's place is read, for one that is laid out on demand.
+    virtual void settle() const {}
     /// The box around the content after `transform`; none when there is no content.
     virtual std::optional<Rectangle> measure(const Matrix& transform) const = 0;
     /// Whether a point in the object's own coordinates lies on its content.

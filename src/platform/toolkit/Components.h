@@ -1,0 +1,21 @@
+#pragma once
+
+// Every component class, for code that uses many of them.
+#include "platform/toolkit/containers/Absolute.h"
+#include "platform/toolkit/containers/Accordion.h"
+#include "platform/toolkit/containers/Box.h"
+#include "platform/toolkit/containers/ContinuousHBox.h"
+#include "platform/toolkit/containers/ExpandablePanel.h"
+#include "platform/toolkit/containers/Grid.h"
+#include "platform/toolkit/containers/Root.h"
+#include "platform/toolkit/containers/ScrollView.h"
+#include "platform/toolkit/containers/SpriteContainer.h"
+#include "platform/toolkit/containers/Stack.h"
+#include "platform/toolkit/controls/Button.h"
+#include "platform/toolkit/controls/CheckBox.h"
+#include "platform/toolkit/controls/HSlider.h"
+#include "platform/toolkit/controls/Image.h"
+#include "platform/toolkit/controls/OptionBox.h"
+#include "platform/toolkit/controls/Progress.h"
+#include "platform/toolkit/controls/Text.h"
+#include "platform/toolkit/controls/VScroll.h"
