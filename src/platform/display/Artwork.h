@@ -1,7 +1,8 @@
 #pragma once
+
 #include <optional>
 
-#include "platform/core/Rectangle.h"
+#include "platform/core/Geometry.h"
 #include "platform/display/Revision.h"
 
 namespace platform {

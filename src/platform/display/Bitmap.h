@@ -1,4 +1,5 @@
 #pragma once
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 

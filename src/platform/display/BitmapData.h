@@ -1,4 +1,5 @@
 #pragma once
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -6,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Matrix.h"
-#include "platform/core/Rectangle.h"
+#include "platform/core/Geometry.h"
 #include "platform/display/Revision.h"
 
 namespace platform {
@@ -34,7 +34,7 @@ public:
     const std::filesystem::path& get_file() const { return _file; }
 
     /// Draws `source` over the picture. `matrix` takes the place of the source's own position, scale and colour.
-    void draw(const DisplayObject& source, const Matrix& matrix = {});
+    void draw(DisplayObject& source, const Matrix& matrix = {});
     /// 0xAARRGGBB, not premultiplied, at a logical point; 0 outside the picture.
     std::uint32_t getPixel32(double x, double y) const;
     std::string encodePng() const;

@@ -1,12 +1,12 @@
 #pragma once
+
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Matrix.h"
-#include "platform/core/Point.h"
-#include "platform/core/Rectangle.h"
+#include "platform/core/Geometry.h"
 #include "platform/display/ColorTransform.h"
 
 namespace platform {
@@ -17,14 +17,10 @@ class Stage;
 struct PaintState;
 
 /// A node of the display list. Always made with `std::make_shared`; a parent owns its children.
-/// Lengths are logical pixels, and "global" means the stage's coordinates.
+/// Lengths are logical pixels, and "global" means the stage's coordinates. It hears `Event::ADDED_TO_STAGE`,
+/// `Event::REMOVED_FROM_STAGE` and, while on the stage, `Event::ENTER_FRAME`.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
-    static constexpr const char* ADDED_TO_STAGE = "DisplayObject::ADDED_TO_STAGE";
-    static constexpr const char* REMOVED_FROM_STAGE = "DisplayObject::REMOVED_FROM_STAGE";
-    /// Sent once a frame to the stage and to every object on it.
-    static constexpr const char* ENTER_FRAME = "DisplayObject::ENTER_FRAME";
-
     const std::string& get_name() const { return _name; }
     void set_name(std::string name) { _name = std::move(name); }
     /// The names from the top of the tree down to this object, for error messages.
@@ -103,6 +99,9 @@ public:
     /// Whether a stage point lies in the bounding box or, with `byShape`, on something drawn.
     bool hitTestPoint(double stageX, double stageY, bool byShape = false) const;
 
+    /// Runs before the object is drawn or takes the pointer, and at the end of each frame: the place for work put off
+    /// until then, such as layout. An override in a sprite calls the base, which goes on to the visible children.
+    virtual void validate() {}
     /// Draws the object and all below it; `state` leads from its own coordinates to the output.
     void paint(Painter& painter, const PaintState& state) const;
 
@@ -114,6 +113,12 @@ public:
 
 protected:
     DisplayObject() = default;
+
+    std::shared_ptr<EventDispatcher> get_bubbleParent() const override;
+    /// Adds those at or below this object that have something to do in a new frame.
+    virtual void collectFrameWork(std::vector<std::shared_ptr<DisplayObject>>& busy);
+    /// Sends `type` to this object and all below it.
+    virtual void broadcast(std::string_view type) { dispatchEvent(Event(type)); }
 
     /// Called before the object's place is read, for one that is laid out on demand.
     virtual void settle() const {}

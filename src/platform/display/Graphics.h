@@ -1,10 +1,10 @@
 #pragma once
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "platform/core/Matrix.h"
-#include "platform/core/Point.h"
+#include "platform/core/Geometry.h"
 #include "platform/display/Artwork.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #pragma once
+
 #include "platform/core/Event.h"
 
 namespace platform {
@@ -12,10 +13,10 @@ constexpr int LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, F1 = 112;
 /// A key went down or up. Sent on the stage.
 class KeyboardEvent : public Event {
 public:
-    static constexpr const char* KEY_DOWN = "KeyboardEvent::KEY_DOWN";
-    static constexpr const char* KEY_UP = "KeyboardEvent::KEY_UP";
+    static constexpr std::string_view KEY_DOWN = "KeyboardEvent::KEY_DOWN";
+    static constexpr std::string_view KEY_UP = "KeyboardEvent::KEY_UP";
 
-    KeyboardEvent(std::string type, int code) : Event(std::move(type)), keyCode(code) {}
+    KeyboardEvent(std::string_view eventType, int code) : Event(eventType), keyCode(code) {}
 
     int keyCode;
 };

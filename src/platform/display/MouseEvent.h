@@ -1,4 +1,5 @@
 #pragma once
+
 #include "platform/core/Event.h"
 
 namespace platform {
@@ -6,20 +7,20 @@ namespace platform {
 /// What the pointer, a mouse or a finger, did. All types bubble except the two rolls.
 class MouseEvent : public Event {
 public:
-    static constexpr const char* MOUSE_DOWN = "MouseEvent::MOUSE_DOWN";
-    static constexpr const char* MOUSE_UP = "MouseEvent::MOUSE_UP";
+    static constexpr std::string_view MOUSE_DOWN = "MouseEvent::MOUSE_DOWN";
+    static constexpr std::string_view MOUSE_UP = "MouseEvent::MOUSE_UP";
     /// Follows the release, when the press had the same target.
-    static constexpr const char* CLICK = "MouseEvent::CLICK";
-    static constexpr const char* MOUSE_MOVE = "MouseEvent::MOUSE_MOVE";
-    static constexpr const char* MOUSE_WHEEL = "MouseEvent::MOUSE_WHEEL";
+    static constexpr std::string_view CLICK = "MouseEvent::CLICK";
+    static constexpr std::string_view MOUSE_MOVE = "MouseEvent::MOUSE_MOVE";
+    static constexpr std::string_view MOUSE_WHEEL = "MouseEvent::MOUSE_WHEEL";
     /// The target under the pointer changed.
-    static constexpr const char* MOUSE_OVER = "MouseEvent::MOUSE_OVER";
-    static constexpr const char* MOUSE_OUT = "MouseEvent::MOUSE_OUT";
+    static constexpr std::string_view MOUSE_OVER = "MouseEvent::MOUSE_OVER";
+    static constexpr std::string_view MOUSE_OUT = "MouseEvent::MOUSE_OUT";
     /// The pointer entered or left a sprite together with all its children.
-    static constexpr const char* ROLL_OVER = "MouseEvent::ROLL_OVER";
-    static constexpr const char* ROLL_OUT = "MouseEvent::ROLL_OUT";
+    static constexpr std::string_view ROLL_OVER = "MouseEvent::ROLL_OVER";
+    static constexpr std::string_view ROLL_OUT = "MouseEvent::ROLL_OUT";
 
-    explicit MouseEvent(std::string type, bool bubbles = true) : Event(std::move(type), bubbles) {}
+    explicit MouseEvent(std::string_view eventType, bool doesBubble = true) : Event(eventType, doesBubble) {}
 
     double stageX = 0, stageY = 0;
     /// In the target's coordinates.

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     void addTrack(std::function<void(int)> pose);
     /// The first frame of `label` and the last one before the next label.
     std::pair<int, int> framesOf(std::string_view label) const;
+
+protected:
+    void collectFrameWork(std::vector<DisplayObjectPtr>& busy) override;
 
 private:
     void showFrame(int frame);

@@ -1,4 +1,5 @@
 #pragma once
+
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -67,11 +68,15 @@ public:
     /// The topmost sprite that takes the pointer at a point of this one's coordinates, passing over `ignored`.
     Sprite* findMouseTarget(Point local, const std::vector<const DisplayObject*>& ignored = {});
 
+    void validate() override;
+
 protected:
     /// Called after a child has come or gone, by whichever operation.
     virtual void onChildAdded(const DisplayObjectPtr& /*child*/) {}
     virtual void onChildRemoved(const DisplayObjectPtr& /*child*/) {}
 
+    void collectFrameWork(std::vector<DisplayObjectPtr>& busy) override;
+    void broadcast(std::string_view type) override;
     std::optional<Rectangle> measure(const Matrix& transform) const override;
     bool covers(Point local) const override;
     void paintContent(Painter& painter, const PaintState& state) const override;

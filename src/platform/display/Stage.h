@@ -1,4 +1,5 @@
 #pragma once
+
 #include <memory>
 #include <vector>
 
@@ -10,17 +11,14 @@ class Pointer;
 
 /// The root of the display list: 480 by 800 logical pixels, whatever the window's size. It knows no window; the
 /// application or a test feeds it frames and input, and reads the cursor and full-screen wishes from it.
+/// It sends `Event::RESIZE` when the window changes, `Event::ACTIVATE`, `Event::DEACTIVATE` and the keyboard's events.
 class Stage : public Sprite {
 public:
     static constexpr double WIDTH = 480, HEIGHT = 800;
     static constexpr int FRAME_RATE = 61;
 
-    /// The window changed its size; the stage's own size stays.
-    static constexpr const char* RESIZE = "Stage::RESIZE";
-    static constexpr const char* ACTIVATE = "Stage::ACTIVATE";
-    static constexpr const char* DEACTIVATE = "Stage::DEACTIVATE";
     /// The pointer left the window.
-    static constexpr const char* MOUSE_LEAVE = "Stage::MOUSE_LEAVE";
+    static constexpr std::string_view MOUSE_LEAVE = "Stage::MOUSE_LEAVE";
 
     static Stage& get_instance();
     Stage();
@@ -48,7 +46,7 @@ public:
 
 private:
     std::unique_ptr<Pointer> _pointer;
-    std::vector<DisplayObjectPtr> _frameListeners;  // Kept between frames for its capacity only.
+    std::vector<DisplayObjectPtr> _busy;  // Kept between frames for its capacity only.
     bool _fullScreen = false, _active = true;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
+
 #include <memory>
 #include <vector>
 
-#include "platform/core/Point.h"
+#include "platform/core/Geometry.h"
 
 namespace platform {
 
