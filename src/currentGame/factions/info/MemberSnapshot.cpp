@@ -1,0 +1,76 @@
+#include "currentGame/factions/info/MemberSnapshot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "currentGame/gamestate/SavedForm.h"
+#include "currentGame/gamestate/SavedText.h"
+#include "currentGame/idle/IdleFactory.h"
+#include "currentGame/idle/IdleInfrastructure.h"
+#include "currentGame/idle/IdleProduct.h"
+#include "currentGame/provinces/ProvincesManager.h"
+#include "platform/core/Error.h"
+
+namespace currentGame {
+namespace {
+
+void require(bool isSound, std::string_view what) {
+    if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
+}
+
+void checkAgainstRealm(const MemberSnapshot& snapshot) {
+    const EconomyState& economy = snapshot.economy;
+    for (const auto& [id, status] : economy.factories) require(IdleFactory::get(id) && status.owned >= 0, id);
+    for (const auto& [id, status] : economy.infrastructures) {
+        require(IdleInfrastructure::get(id) && status.owned >= 0, id);
+    }
+    for (const auto& [id, status] : economy.resources) require(!std::isnan(status.owned), id);
+    for (const auto& spot : economy.productionSpots) require(!std::isnan(spot.leftTime), "training time");
+    for (const auto& id : snapshot.provincesOwned) {
+        const bool isListedOnce = std::ranges::count(snapshot.provincesOwned, id) == 1;
+        require(ProvincesManager::get_instance().getProvinceById(id) && isListedOnce, id);
+    }
+    require(!std::isnan(snapshot.nextActionTime), "nextActionTime");
+}
+
+/// Keeps the queue's length, and restores the rule that busy slots come first and train something known.
+void tidyQueue(std::vector<IdleProductionSpot>& spots) {
+    for (auto& spot : spots) {
+        if (spot.idle ? !spot.id.empty() : !IdleProduct::get(spot.id)) spot.stop();
+    }
+    std::ranges::stable_partition(spots, [](const IdleProductionSpot& spot) { return !spot.idle; });
+}
+
+}  // namespace
+
+std::string MemberSnapshot::encode() const {
+    SavedValue::Object object;
+    object.members.emplace_back("factories", SavedForm::write(economy.factories));
+    object.members.emplace_back("productionSpots", SavedForm::write(economy.productionSpots));
+    object.members.emplace_back("infrastructures", SavedForm::write(economy.infrastructures));
+    object.members.emplace_back("resources", SavedForm::write(economy.resources));
+    object.members.emplace_back("provincesOwned", SavedForm::write(provincesOwned));
+    object.members.emplace_back("unlockedProducts", SavedForm::write(economy.unlockedProducts));
+    object.members.emplace_back("nextActionTime", nextActionTime);
+    object.members.emplace_back("lastDate", SavedValue::Date{economy.lastDate});
+    return SavedText::encode(std::move(object));
+}
+
+MemberSnapshot MemberSnapshot::decode(std::string_view text) {
+    const SavedValue object = SavedText::decode(text);
+    MemberSnapshot snapshot;
+    EconomyState& economy = snapshot.economy;
+    SavedForm::read(object.member("factories"), economy.factories);
+    SavedForm::read(object.member("productionSpots"), economy.productionSpots);
+    SavedForm::read(object.member("infrastructures"), economy.infrastructures);
+    SavedForm::read(object.member("resources"), economy.resources);
+    SavedForm::read(object.member("provincesOwned"), snapshot.provincesOwned);
+    SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
+    snapshot.nextActionTime = object.member("nextActionTime").asNumber();
+    economy.lastDate = object.member("lastDate").asDate();
+    checkAgainstRealm(snapshot);
+    tidyQueue(economy.productionSpots);
+    return snapshot;
+}
+
+}  // namespace currentGame

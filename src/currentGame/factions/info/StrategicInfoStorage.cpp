@@ -1,0 +1,113 @@
+// Starting a member afresh, saving it and restoring it.
+#include <algorithm>
+
+#include "currentGame/factions/FactionMember.h"
+#include "currentGame/factions/info/MemberSnapshot.h"
+#include "currentGame/factions/info/StrategicInfo.h"
+#include "currentGame/gamestate/GameState.h"
+#include "currentGame/idle/IdleEngine.h"
+#include "currentGame/idle/IdleFactory.h"
+#include "currentGame/idle/IdleInfrastructure.h"
+#include "currentGame/idle/IdleResource.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Trace.h"
+#include "varesk/facades/AnalyticsFacade.h"
+
+namespace currentGame {
+namespace {
+
+void addMissing(auto& statuses, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (!statuses.contains(id)) statuses.set(id, {});
+    }
+}
+
+bool coversAll(const auto& statuses, const std::vector<std::string>& ids) {
+    return std::ranges::all_of(ids, [&statuses](const std::string& id) { return statuses.contains(id); });
+}
+
+}  // namespace
+
+void StrategicInfo::reset() {
+    const GameState& record = GameState::current();
+    _campaignSerial = record.get_campaignSerial();
+    _timeUnit = record.get_settings().getUpdateTimeUnit(_parent.cpuControlled);
+
+    _economy = {};
+    addMissing(_economy.factories, IdleFactory::getIds());
+    addMissing(_economy.infrastructures, IdleInfrastructure::getIds());
+    completeMissingResources();
+    _economy.productionSpots.resize(static_cast<std::size_t>(idleEngine->maxProductionSpots));
+    _economy.lastDate = static_cast<double>(platform::wallTime());
+    idleEngine->resetMoney(record.get_settings().getMoneyMultiplier(_parent.cpuControlled));
+
+    _provincesOwned.clear();
+    recalculateFromProvinces();
+    _actionTimer.reset();
+    _alreadyProducedResources.clear();
+    for (const auto& [unitId, count] : _initialArmy) {
+        for (int made = 0; made < count; ++made) idleEngine->forceProductCreation(unitId);
+    }
+}
+
+void StrategicInfo::save() {
+    if (!belongsToCurrentCampaign()) return;
+    const MemberSnapshot snapshot{_economy, _provincesOwned, _actionTimer.get_actionTime()};
+    GameState::current().getScenarioIdleInfo(_scenarioId)[_parent.id] = snapshot.encode();
+    platform::trace("Saved {} in {} with {}", _parent.id, _scenarioId, platform::join(_provincesOwned, ","));
+}
+
+bool StrategicInfo::belongsToCurrentCampaign() const {
+    return _campaignSerial == GameState::current().get_campaignSerial();
+}
+
+void StrategicInfo::load() {
+    GameState& record = GameState::current();
+    if (record.get_currentScenario() != _scenarioId) {
+        platform::trace("Can't load from another scenario: {} belongs to {}", _parent.id, _scenarioId);
+        return;
+    }
+    const GameState::Snapshots& snapshots = record.getScenarioIdleInfo(_scenarioId);
+    const auto stored = snapshots.find(_parent.id);
+    if (stored == snapshots.end()) {
+        reset();
+        return;
+    }
+    try {
+        restore(stored->second);
+    } catch (const platform::Error& error) {
+        platform::trace("Cannot restore {}: {}", _parent.id, error.what());
+        varesk::AnalyticsFacade::get_instance().trackPageView("Corrupted-Save-Exception-Reset");
+        reset();
+    }
+    if (!sanityCheck()) {
+        varesk::AnalyticsFacade::get_instance().trackPageView("Corrupted-Save-Sanity-Reset-" + _parent.id);
+        reset();
+    }
+}
+
+void StrategicInfo::restore(const std::string& snapshotText) {
+    MemberSnapshot snapshot = MemberSnapshot::decode(snapshotText);
+    const GameState& record = GameState::current();
+    _campaignSerial = record.get_campaignSerial();
+    _timeUnit = record.get_settings().getUpdateTimeUnit(_parent.cpuControlled);
+    _economy = std::move(snapshot.economy);
+    _provincesOwned = std::move(snapshot.provincesOwned);
+    recalculateFromProvinces();
+    completeMissingResources();
+    _actionTimer.restartFrom(static_cast<double>(_provincesOwned.size()), snapshot.nextActionTime);
+}
+
+bool StrategicInfo::sanityCheck() const {
+    if (GameState::current().get_currentScenario() != _scenarioId) return true;
+    return coversAll(_economy.factories, IdleFactory::getIds()) &&
+           coversAll(_economy.infrastructures, IdleInfrastructure::getIds());
+}
+
+void StrategicInfo::completeMissingResources() {
+    addMissing(_economy.resources, IdleResource::getIds());
+}
+
+}  // namespace currentGame

@@ -1,0 +1,171 @@
+#include "currentGame/gamestate/GameState.h"
+
+#include <algorithm>
+
+#include "currentGame/gamestate/PlainForm.h"
+#include "currentGame/gamestate/SavedForm.h"
+#include "currentGame/gamestate/SavedText.h"
+#include "currentGame/scenarios/Scenario.h"
+#include "currentGame/scenarios/ScenariosEnum.h"
+#include "platform/core/Error.h"
+#include "platform/core/Trace.h"
+#include "varesk/gamestate/GameStateManager.h"
+#include "varesk/media/MediaPlayer.h"
+
+namespace currentGame {
+namespace {
+
+using platform::Value;
+
+Value encoded(const auto& record) {
+    return SavedText::encode(SavedForm::write(record));
+}
+
+/// None when the object lacks the member or its text cannot be decoded; `label` names it in the trace.
+template <class Record>
+std::optional<Record> decodeMember(const Value& object, std::string_view name, std::string_view label) {
+    const Value* member = object.find(name);
+    if (!member) return std::nullopt;
+    const auto* text = member->as<std::string>();
+    try {
+        return SavedForm::readAs<Record>(SavedText::decode(text ? std::string_view(*text) : std::string_view()));
+    } catch (const platform::Error&) {
+        platform::trace("Cannot Unserialize {}", label);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+GameState& GameState::current() {
+    return varesk::GameStateManager::get_instance().get_gameState<GameState>();
+}
+
+GameState::GameState() {
+    powerRestart();
+}
+
+std::unique_ptr<varesk::IGameState> GameState::newInstance() const {
+    return std::make_unique<GameState>();
+}
+
+void GameState::powerRestart() {
+    ++_campaignSerial;
+    idleInfo.clear();
+    scenariosIdleInfo.clear();
+    battleInProgress.reset();
+    expeditionInProgress.reset();
+    invadingFromScenario.reset();
+    unlockedScenarios = {Scenario::TUTORIAL};
+    globalIncomePerScenario.clear();
+    for (const ScenariosEnum realm : allValues<ScenariosEnum>()) globalIncomePerScenario[toString(realm)] = 0;
+    set_currentScenario(Scenario::TUTORIAL);
+}
+
+void GameState::set_currentScenario(const std::string& id) {
+    if (id == _currentScenario) return;
+    scenariosIdleInfo.try_emplace(id);
+    _currentScenario = id;
+}
+
+bool GameState::isScenarioUnlocked(const std::string& id) const {
+    return std::ranges::find(unlockedScenarios, id) != unlockedScenarios.end();
+}
+
+double GameState::getTotalIncome() const {
+    double total = 0;
+    for (const auto& [realm, income] : globalIncomePerScenario) total += income;
+    return total;
+}
+
+Value GameState::toObject() const {
+    Value::Object object{
+        {"maxScore", _maxScore},
+        {"coins", _coins},
+        {"market", _market},
+        {"firstPlay", _firstPlay},
+        {"team", _team},
+        {"playSessions", _playSessions},
+        {"adsEnabled", _adsEnabled},
+        {"settings", encoded(_settings)},
+        {"idleInfo", encoded(idleInfo)},
+        {"scenariosIdleInfo", encoded(scenariosIdleInfo)},
+        {"hasLegacyIdleInfo", hasLegacyIdleInfo},
+        {"processLegacySavegame", processLegacySavegame},
+        {"alreadyRated", alreadyRated},
+        {"initialSessionDate", initialSessionDate ? Value(*initialSessionDate) : Value()},
+        {"currentScenario", _currentScenario},
+        {"battleInProgress", PlainForm::write(battleInProgress)},
+        {"invadingFromScenario", PlainForm::write(invadingFromScenario)},
+        {"unlockedScenarios", PlainForm::write(unlockedScenarios)},
+        {"premiumCoins", premiumCoins},
+        {"restartCoins", restartCoins},
+        {"onGoingTutorial", onGoingTutorial},
+        {"timeNextDiamondRefillAvailable", timeNextDiamondRefillAvailable},
+        {"globalIncomePerScenario", encoded(globalIncomePerScenario)},
+    };
+    if (expeditionInProgress) object.emplace_back("expeditionInProgress", PlainForm::write(expeditionInProgress));
+    return object;
+}
+
+void GameState::fromObject(const Value& value) {
+    readPlainMembers(value);
+    readEncodedMembers(value);
+}
+
+void GameState::readPlainMembers(const Value& object) {
+    const auto read = [&object](std::string_view name, auto& target) {
+        const Value* member = object.find(name);
+        if (member && !PlainForm::read(*member, target)) platform::trace("Skipped {}: it is of the wrong kind", name);
+    };
+    std::string scenario = _currentScenario;
+    read("maxScore", _maxScore);
+    read("coins", _coins);
+    read("market", _market);
+    read("firstPlay", _firstPlay);
+    read("team", _team);
+    read("playSessions", _playSessions);
+    read("adsEnabled", _adsEnabled);
+    read("alreadyRated", alreadyRated);
+    read("initialSessionDate", initialSessionDate);
+    read("currentScenario", scenario);
+    read("hasLegacyIdleInfo", hasLegacyIdleInfo);
+    read("processLegacySavegame", processLegacySavegame);
+    read("battleInProgress", battleInProgress);
+    read("invadingFromScenario", invadingFromScenario);
+    read("unlockedScenarios", unlockedScenarios);
+    read("premiumCoins", premiumCoins);
+    read("restartCoins", restartCoins);
+    read("onGoingTutorial", onGoingTutorial);
+    read("timeNextDiamondRefillAvailable", timeNextDiamondRefillAvailable);
+    set_currentScenario(scenario);
+
+    // Written only while there is one, so its absence means none.
+    expeditionInProgress.reset();
+    read("expeditionInProgress", expeditionInProgress);
+}
+
+void GameState::readEncodedMembers(const Value& object) {
+    using Incomes = decltype(globalIncomePerScenario);
+    if (auto incomes = decodeMember<Incomes>(object, "globalIncomePerScenario", "globalIncomePerScenario")) {
+        globalIncomePerScenario = std::move(*incomes);
+    }
+    if (const auto settings = decodeMember<Settings>(object, "settings", "settings")) {
+        _settings = *settings;
+        varesk::MediaPlayer::get_instance().set_musicEnabled(_settings.musicEnabled);
+        varesk::MediaPlayer::get_instance().set_sfxEnabled(_settings.sfxEnabled);
+    }
+    if (auto realms = decodeMember<decltype(scenariosIdleInfo)>(object, "scenariosIdleInfo", "ScenariosIdleInfo")) {
+        scenariosIdleInfo = std::move(*realms);
+    }
+    if (!hasLegacyIdleInfo) return;
+    if (auto legacy = decodeMember<Snapshots>(object, "idleInfo", "Legacy idleInfo")) {
+        Snapshots& realm = getScenarioIdleInfo(_currentScenario);
+        // Every record has an empty `idleInfo`; one damaged flag must not put that in place of a played realm.
+        if (!legacy->empty()) realm = std::move(*legacy);
+        hasLegacyIdleInfo = false;
+        idleInfo.clear();
+    }
+}
+
+}  // namespace currentGame
