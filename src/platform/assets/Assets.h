@@ -23,6 +23,8 @@ public:
     /// Searches `folder` before all earlier roots.
     void addRoot(std::filesystem::path folder);
 
+    /// The id without "assets/" in front.
+    static std::string_view plainId(std::string_view id);
     static bool exists(std::string_view id);
     static std::filesystem::path getPath(std::string_view id);
     /// The file's bytes as they are.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -25,6 +26,9 @@ struct ColorTransform {
         blueMultiplier *= inner.blueMultiplier;
         alphaMultiplier *= inner.alphaMultiplier;
     }
+
+    /// What becomes of a fully opaque pixel, from 0 to 1.
+    double get_opacity() const { return std::clamp(alphaMultiplier + alphaOffset / 255, 0.0, 1.0); }
 
     bool operator==(const ColorTransform&) const = default;
 };
