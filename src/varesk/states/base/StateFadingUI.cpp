@@ -1,0 +1,22 @@
+#include "varesk/states/base/StateFadingUI.h"
+
+namespace varesk {
+
+void StateFadingUI::show() {
+    _exitForm = CONTINUE;
+    _nextState.reset();
+    if (std::exchange(_fadeInNextShow, true)) fadeInUI();
+}
+
+void StateFadingUI::hide() {
+    _exitForm = CONTINUE;
+    _nextState.reset();
+    fadeOutUI();
+}
+
+void StateFadingUI::set_exitForm(int code) {
+    if (code == NEXT_WITHOUT_HIDE) _fadeInNextShow = false;
+    _exitForm = code;
+}
+
+}  // namespace varesk
