@@ -1,0 +1,1 @@
+"""Sound: a small synthesiser for the effects, and the road from a score to samples."""
