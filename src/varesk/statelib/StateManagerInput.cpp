@@ -37,9 +37,9 @@ void StateManager::listenToMouse() {
 
 void StateManager::listenToStage() {
     Stage& stage = Stage::get_instance();
-    _scope += stage.addEventListener(Stage::RESIZE, [this](const Event& event) { onResize(event); });
-    _scope += stage.addEventListener(Stage::ACTIVATE, [this](const Event& event) { onActivate(event); });
-    _scope += stage.addEventListener(Stage::DEACTIVATE, [this](const Event& event) { onDeactivate(event); });
+    _scope += stage.addEventListener(Event::RESIZE, [this](const Event& event) { onResize(event); });
+    _scope += stage.addEventListener(Event::ACTIVATE, [this](const Event& event) { onActivate(event); });
+    _scope += stage.addEventListener(Event::DEACTIVATE, [this](const Event& event) { onDeactivate(event); });
 }
 
 void StateManager::onKeyUp(const KeyboardEvent& event) {
