@@ -41,8 +41,9 @@ public:
     bool attackEnded = true;
 
 private:
-    ArmaturePtr build(const std::string& name, const std::string& color) const;
     void endAttack();
+    /// Forgets a swing under way, whose blow then never lands.
+    void dropAttack();
 
     Unit& _owner;
     std::string _armatureName;
