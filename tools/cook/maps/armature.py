@@ -23,7 +23,7 @@ def _arrow(start, end):
     angle = math.degrees(cmath.phase(end - start))
     # A steep road has the label of its upper castle in the way.
     steepness = abs(math.sin(math.radians(angle)))
-    middle = (start + end) / 2 - 16j + 16j * steepness
+    middle = (start + end) / 2 - 16j + 22j * steepness
     return f"at={xy(middle)} rot={angle:.0f} scale=1,{1 if abs(angle) <= 90 else -1}"
 
 
