@@ -122,11 +122,14 @@ void DisplayObject::removeFromParent() {
 }
 
 Matrix DisplayObject::get_contentMatrix() const {
+    settle();
     return _scrollRect ? Matrix{1, 0, 0, 1, -_scrollRect->x, -_scrollRect->y}.then(_matrix) : _matrix;
 }
 
 Matrix DisplayObject::get_concatenatedMatrix() const {
-    return _parent ? get_contentMatrix().then(_parent->get_concatenatedMatrix()) : get_contentMatrix();
+    // The parent first, since settling it may move this object.
+    const Matrix outer = _parent ? _parent->get_concatenatedMatrix() : Matrix{};
+    return get_contentMatrix().then(outer);
 }
 
 Point DisplayObject::localToGlobal(Point local) const {

@@ -138,6 +138,7 @@ protected:
     void onChildAdded(const DisplayObjectPtr& child) override;
     void onChildRemoved(const DisplayObjectPtr& child) override;
     std::optional<Rectangle> measure(const Matrix& transform) const override;
+    void paintContent(Painter& painter, const PaintState& state) const override;
 
     /// The class's own properties, below all rules. For constructors to set.
     Style _defaults;
