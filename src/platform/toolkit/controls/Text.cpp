@@ -9,7 +9,7 @@ namespace platform::toolkit {
 
 namespace {
 
-constexpr double DEFAULT_SIZE = 22;
+constexpr double DEFAULT_SIZE = 16;
 constexpr int DEFAULT_COLOR = 0xFFF1CC;
 
 template <class Value>

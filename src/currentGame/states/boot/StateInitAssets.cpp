@@ -1,0 +1,82 @@
+#include "currentGame/states/boot/StateInitAssets.h"
+
+#include "currentGame/gamestate/GameState.h"
+#include "currentGame/scenarios/Scenario.h"
+#include "currentGame/states/boot/GameAssets.h"
+#include "currentGame/states/boot/Skin.h"
+#include "platform/core/Trace.h"
+#include "varesk/facades/AnalyticsFacade.h"
+#include "varesk/gamestate/GameStateManager.h"
+
+namespace currentGame {
+
+namespace {
+
+/// Moves the player out of a realm that the record gives no right to be in. Tells whether it had to.
+bool repairCurrentRealm(GameState& record) {
+    auto& unlocked = record.unlockedScenarios;
+    std::erase_if(unlocked, [](const std::string& id) { return !Scenario::get(id); });
+    if (unlocked.empty()) unlocked.emplace_back(Scenario::TUTORIAL);
+
+    const std::string& current = record.get_currentScenario();
+    if (!Scenario::get(current)) {
+        // A duel or an invasion in a realm that does not exist cannot go on.
+        record.battleInProgress.reset();
+        record.invadingFromScenario.reset();
+        record.set_currentScenario(Scenario::TUTORIAL);
+        return true;
+    }
+    const bool isInvading = record.invadingFromScenario || record.battleInProgress ||
+                            (record.expeditionInProgress && record.expeditionInProgress->to == current);
+    if (isInvading || record.isScenarioUnlocked(current)) return false;
+    record.set_currentScenario(unlocked.back());
+    return true;
+}
+
+}  // namespace
+
+void StateInitAssets::init(const std::shared_ptr<platform::Sprite>& container) {
+    State::init(container);
+    registerSkin();
+    registerUiAnimations();
+    registerMapAnimations();
+    registerUnitAnimations();
+    loadGlobalTables();
+    _inited = true;
+}
+
+int StateInitAssets::update() {
+    // Decided once: should entering the realm fail, the next frames must not count further sessions.
+    if (!std::exchange(_inited, false)) return CONTINUE;
+
+    GameState& record = GameState::current();
+    record.set_playSessions(record.get_playSessions() + 1);
+    auto& analytics = varesk::AnalyticsFacade::get_instance();
+    analytics.set_playerName(record.get_firstPlay() ? "newPlayer" : "player");
+    analytics.trackPageView("init");
+    if (record.get_firstPlay()) {
+        startNewGame();
+    } else {
+        continueGame();
+    }
+    return _nextState ? NEXT_AND_DESTROY : CONTINUE;
+}
+
+void StateInitAssets::startNewGame() {
+    enterRealm(Scenario::TUTORIAL, true);
+}
+
+void StateInitAssets::continueGame() {
+    GameState& record = GameState::current();
+    if (repairCurrentRealm(record)) {
+        varesk::AnalyticsFacade::get_instance().trackPageView("Invading-With-Null-Forces-Bug");
+        varesk::GameStateManager::get_instance().save();
+    }
+    enterRealm(record.get_currentScenario(), false);
+}
+
+void StateInitAssets::enterRealm(const std::string& scenarioId, bool showSelectDifficulty) {
+    platform::trace("Starting in {}{}", scenarioId, showSelectDifficulty ? " with the difficulty choice" : "");
+}
+
+}  // namespace currentGame
