@@ -47,6 +47,8 @@ public:
 private:
     class Transfers;
 
+    Transfers& transfers();
+
     std::unique_ptr<Transfers> _transfers;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -17,8 +18,11 @@ public:
     void optIn();
     bool isGiven() const;
 
+    /// Whether the address is set and the player has agreed.
+    bool allowsSendingTo(const std::string& address) const;
+
 private:
-    mutable bool _given = false;
+    bool _givenInThisRun = false;
 };
 
 }  // namespace platform

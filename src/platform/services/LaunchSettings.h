@@ -19,7 +19,6 @@ struct Credit {
 class LaunchSettings {
 public:
     static constexpr const char* APPLICATION_NAME = "Corvantis";
-    static constexpr const char* APPLICATION_VERSION = "1.0.0";
 
     static LaunchSettings& get_instance();
     LaunchSettings();

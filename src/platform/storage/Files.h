@@ -24,7 +24,7 @@ std::filesystem::path unusedName(const std::filesystem::path& folder, std::strin
 /// Renames a damaged file so that nothing overwrites it, and returns its new path.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
-/// Locks the file against every other user for as long as the result lives; nothing when another has it.
-std::optional<FileDescriptor> tryLock(const std::filesystem::path& file);
+/// Locks the folder, creating it if need be, for as long as the result lives; nothing when it is locked already.
+std::optional<FileDescriptor> tryLock(const std::filesystem::path& folder);
 
 }  // namespace platform::files

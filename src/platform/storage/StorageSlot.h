@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/storage/FileDescriptor.h"
 #include "platform/storage/Value.h"
 
 namespace platform {
@@ -12,9 +11,9 @@ namespace platform {
 /// `.bak`. Trouble that the game can live with (a damaged file, a refused write) is shown to the player as a notice.
 class StorageSlot {
 public:
-    /// Throws StorageError when the slot is open elsewhere, or when its file exists but cannot be read: starting
-    /// afresh would bury the player's progress.
-    explicit StorageSlot(const std::string& name);
+    /// `subject` is what the notices call the content. Throws StorageError when another process uses the data folder,
+    /// or when the file exists but cannot be read: starting afresh would bury the player's progress.
+    StorageSlot(const std::string& name, std::string subject);
 
     /// The entry, or null when it is absent.
     const Value& get(std::string_view entry) const;
@@ -33,7 +32,7 @@ private:
 
     std::filesystem::path _file;
     std::filesystem::path _backup;
-    FileDescriptor _lock;
+    std::string _subject;
     Value _entries = Value::Object{};
     bool _refusalShown = false;
 };

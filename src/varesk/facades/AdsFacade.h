@@ -7,7 +7,7 @@
 #include "varesk/facades/AdType.h"
 
 namespace platform {
-class DisplayObjectContainer;
+class Sprite;
 }
 
 namespace varesk {
@@ -31,7 +31,7 @@ public:
 
     void showBanner(AdType) {}
     void hideBanner(AdType) {}
-    void showPermanentBanner(platform::DisplayObjectContainer&, const std::string& /*link*/) {}
+    void showPermanentBanner(platform::Sprite&, const std::string& /*link*/) {}
 
 private:
     std::int64_t _lastTimeInterstitial = -60000;

@@ -4,8 +4,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/core/Scope.h"
+#include "platform/core/ScopedHandle.h"
 #include "platform/storage/Value.h"
+
+namespace platform {
+class UsageLog;
+}
 
 namespace varesk {
 
@@ -43,8 +47,9 @@ private:
 
     std::string _playerName = "player";
     bool _inited = false;
+    std::unique_ptr<platform::UsageLog> _log;
     std::unique_ptr<EventCollector> _collector;
-    platform::Scope _sendTimer;
+    platform::ScopedHandle _sendTimer;
 };
 
 }  // namespace varesk

@@ -9,8 +9,8 @@ namespace varesk {
 /// One slot of local storage that holds one value, under the entry "payload".
 class SaveGame {
 public:
-    /// Throws platform::StorageError when the slot is in use or unreadable.
-    explicit SaveGame(const std::string& name) : _cookie(name) {}
+    /// Throws platform::StorageError when the data folder is in use or the slot unreadable.
+    explicit SaveGame(const std::string& name) : _cookie(name, "saved game") {}
 
     /// The value is on the device when this returns, unless the device refused it; the player is then told.
     void save(platform::Value value) {

@@ -12,7 +12,7 @@
 #include "varesk/media/ISoundSettings.h"
 
 namespace platform {
-class DisplayObjectContainer;
+class Sprite;
 }
 
 namespace varesk {
@@ -75,7 +75,7 @@ public:
     void playNextFromLoopBetween();
 
     /// Adds a speaker icon, which shows the effects switch, to the top right corner of `parent`.
-    void createSpeakerButton(platform::DisplayObjectContainer& parent, const std::string& onIcon,
+    void createSpeakerButton(platform::Sprite& parent, const std::string& onIcon,
                              const std::string& offIcon, double margin = 10);
     void switchSound();
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/audio/SoundDevice.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+/// The decoded sounds and the voices that play them, on SDL_mixer. It lives on the sound device's thread.
+class VoiceBank {
+public:
+    using VoiceId = SoundDevice::VoiceId;
+
+    VoiceBank();
+    ~VoiceBank();
+
+    /// Decodes the file at the first call and keeps it. Null when it cannot be played.
+    Mix_Chunk* load(const std::filesystem::path& file);
+
+    /// A sound that cannot be played, or finds no free voice, finishes at once.
+    void play(VoiceId id, const std::filesystem::path& file, double startAt, bool loop, double volume);
+    void setVolume(VoiceId id, double volume);
+    void stopLooping(VoiceId id);
+    void stop(VoiceId id);
+
+    /// Whether a voice is playing that will end by itself.
+    bool expectsAnEnd() const;
+
+    /// Adds what has happened since the last call.
+    void report(SoundDevice::News& news);
+
+private:
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+
+    struct Voice {
+        VoiceId id = 0;
+        Chunk part;  ///< A view of the sound from the start offset on; null while the voice is free.
+        bool looping = false;
+        std::chrono::steady_clock::time_point startedAt;
+    };
+
+    static constexpr int VOICE_COUNT = 24;
+    static constexpr int KEPT_FOR_LOOPS = 4;  ///< So that a burst of effects cannot shut out the music.
+
+    int channelOf(VoiceId id) const;
+    int freeChannel(bool loop) const;
+
+    bool _open = false;
+    std::map<std::filesystem::path, Chunk> _sounds;
+    std::array<Voice, VOICE_COUNT> _voices;
+    SoundDevice::News _news;
+};
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/services/LaunchSettings.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "platform/core/Error.h"
+#include "platform/core/Singleton.h"
+#include "platform/services/Links.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Value.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr bool ADDRESS = true;
+
+template <class Owner>
+struct Field {
+    std::string_view name;
+    std::string Owner::*text;
+    bool isAddress = false;
+};
+
+constexpr Field<LaunchSettings> SETTINGS_FIELDS[] = {
+    {"pageViewAddress", &LaunchSettings::pageViewAddress, ADDRESS},
+    {"appEventAddress", &LaunchSettings::appEventAddress, ADDRESS},
+    {"eventCollectionAddress", &LaunchSettings::eventCollectionAddress, ADDRESS},
+    {"reportAddress", &LaunchSettings::reportAddress, ADDRESS},
+    {"analyticsId", &LaunchSettings::analyticsId},
+    {"analyticsSite", &LaunchSettings::analyticsSite},
+    {"eventProjectId", &LaunchSettings::eventProjectId},
+    {"eventWriteKey", &LaunchSettings::eventWriteKey},
+    {"socialAppId", &LaunchSettings::socialAppId},
+    {"gamesPortalUrl", &LaunchSettings::gamesPortalUrl, ADDRESS},
+    {"makerUrl", &LaunchSettings::makerUrl, ADDRESS},
+    {"storeUrl", &LaunchSettings::storeUrl, ADDRESS},
+    {"feedbackEmail", &LaunchSettings::feedbackEmail},
+    {"appPackage", &LaunchSettings::appPackage},
+    {"heroGeneralAchievementId", &LaunchSettings::heroGeneralAchievementId},
+};
+
+constexpr Field<Credit> CREDIT_FIELDS[] = {
+    {"title", &Credit::title},       {"author", &Credit::author},    {"site", &Credit::site},
+    {"siteName", &Credit::siteName}, {"url", &Credit::url, ADDRESS},
+};
+
+const Value::Object& membersOf(const Value& value, std::string_view what) {
+    const auto* members = value.as<Value::Object>();
+    if (!members) throw Error("{} must be a JSON object", what);
+    return *members;
+}
+
+template <class Owner, std::size_t COUNT>
+void assign(Owner& owner, const Field<Owner> (&fields)[COUNT], const std::string& name, const Value& value) {
+    for (const Field<Owner>& field : fields) {
+        if (field.name != name) continue;
+        const auto* text = value.as<std::string>();
+        if (!text) throw Error("\"{}\" must be a text", name);
+        if (field.isAddress && !text->empty() && !isWebAddress(*text)) {
+            throw Error("\"{}\" must be an http or https address", name);
+        }
+        owner.*field.text = *text;
+        return;
+    }
+    throw Error("there is no setting \"{}\"", name);
+}
+
+Credit* creditNamed(LaunchSettings& settings, std::string_view name) {
+    if (name == "makerCredit") return &settings.makerCredit;
+    if (name == "musicCredit") return &settings.musicCredit;
+    return name == "soundCredit" ? &settings.soundCredit : nullptr;
+}
+
+void apply(LaunchSettings& settings, const Value& file) {
+    for (const auto& [name, value] : membersOf(file, "the content")) {
+        if (Credit* credit = creditNamed(settings, name)) {
+            for (const auto& [part, text] : membersOf(value, name)) assign(*credit, CREDIT_FIELDS, part, text);
+        } else {
+            assign(settings, SETTINGS_FIELDS, name, value);
+        }
+    }
+    if (settings.makerCredit.url.empty()) settings.makerCredit.url = settings.makerUrl;
+}
+
+/// The game's folder under an XDG base directory, which by that standard counts only when it is absolute.
+fs::path userFolder(const char* variable, const char* underHome) {
+    const char* base = std::getenv(variable);
+    if (base && base[0] == '/') return fs::path(base) / "corvantis";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / underHome / "corvantis";
+}
+
+}  // namespace
+
+LaunchSettings& LaunchSettings::get_instance() {
+    return singleton<LaunchSettings>();
+}
+
+LaunchSettings::LaunchSettings()
+    : dataFolder(userFolder("XDG_DATA_HOME", ".local/share")),
+      makerCredit{"", "The Corvantis team", "Drawn and built from scratch", "maker", ""},
+      musicCredit{"Themes of the Four Realms", "the Corvantis team", "Played on the FluidR3 soundfont", "music", ""},
+      soundCredit{"our own forge", "the Corvantis team", "Synthesised for this game", "sounds", ""} {}
+
+void LaunchSettings::load(const fs::path& dataFolderOption, const fs::path& settingsFileOption) {
+    if (!dataFolderOption.empty()) dataFolder = fs::absolute(dataFolderOption);
+
+    const bool named = !settingsFileOption.empty();
+    const fs::path file = named ? settingsFileOption : userFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+    const std::optional<std::string> text = files::read(file);
+    try {
+        if (!text && named) throw Error("there is no such file");
+        if (text) apply(*this, Value::fromJson(*text));
+    } catch (const Error& error) {
+        throw Error("Settings file {}: {}", file.string(), error.what());
+    }
+}
+
+bool LaunchSettings::hasOutsideAddress() const {
+    return !(pageViewAddress.empty() && appEventAddress.empty() && eventCollectionAddress.empty() &&
+             reportAddress.empty());
+}
+
+}  // namespace platform

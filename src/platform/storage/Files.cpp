@@ -1,0 +1,107 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/storage/StorageError.h"
+
+namespace platform::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(std::string_view action, const fs::path& path, int code = errno) {
+    throw StorageError("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code));
+}
+
+FileDescriptor openFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) fail("create", folder, error.value());
+    FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened) fail("open", folder);
+    return opened;
+}
+
+bool writeAndSync(const FileDescriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(file.get()) == 0;
+}
+
+/// Gives the file a second name rather than moving it, so that there is no moment without it. Failing to keep a
+/// backup is no reason to refuse the new data.
+void keepAs(const fs::path& file, const fs::path& backup) {
+    const fs::path staged = backup.string() + ".tmp";
+    std::error_code ignored;
+    fs::remove(staged, ignored);
+    if (::link(file.c_str(), staged.c_str()) == 0 || fs::copy_file(file, staged, ignored)) {
+        std::rename(staged.c_str(), backup.c_str());
+    }
+    fs::remove(staged, ignored);
+}
+
+}  // namespace
+
+std::optional<std::string> read(const fs::path& file) {
+    const FileDescriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!opened && errno == ENOENT) return std::nullopt;
+    if (!opened) fail("read", file);
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = ::read(opened.get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) fail("read", file);
+        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
+    const FileDescriptor folder = openFolder(file.parent_path());
+    const fs::path temporary = file.string() + ".tmp";
+    const FileDescriptor opened(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!opened) fail("write", file);
+
+    const bool written = writeAndSync(opened, bytes);
+    if (written && !backup.empty()) keepAs(file, backup);
+    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        fail("write", file, code);
+    }
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (::fsync(folder.get()) != 0 && errno != EINVAL) fail("write", file);
+}
+
+fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_view extension) {
+    fs::path candidate = folder / fmt::format("{}.{}", stem, extension);
+    std::error_code ignored;
+    for (int number = 2; fs::exists(candidate, ignored); ++number) {
+        candidate = folder / fmt::format("{}-{}.{}", stem, number, extension);
+    }
+    return candidate;
+}
+
+fs::path setAside(const fs::path& file) {
+    fs::path aside = unusedName(file.parent_path(), file.filename().string(), "damaged");
+    if (std::rename(file.c_str(), aside.c_str()) != 0) fail("set aside the damaged file", file);
+    return aside;
+}
+
+std::optional<FileDescriptor> tryLock(const fs::path& folder) {
+    FileDescriptor opened = openFolder(folder);
+    // Any other failure means a file system without locks, on which the game should still run.
+    if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
+    return opened;
+}
+
+}  // namespace platform::files

@@ -1,0 +1,43 @@
+#include "varesk/gamestate/GameStateManager.h"
+
+#include "DEF.h"
+#include "platform/core/Error.h"
+#include "platform/core/Singleton.h"
+
+namespace varesk {
+
+GameStateManager& GameStateManager::get_instance() {
+    return platform::singleton<GameStateManager>();
+}
+
+GameStateManager::GameStateManager() : _saveGame(fmt::format("vaReskGames-{}-Options", DEF::GAME_NAME)) {}
+
+void GameStateManager::init(std::unique_ptr<IGameState> state) {
+    _options = std::move(state);
+    load();
+}
+
+void GameStateManager::load() {
+    if (!_options) return;
+    if (_saveGame.isFirstTime()) {
+        _isFirstTime = true;
+        save();
+    }
+    _options->fromObject(_saveGame.load());
+}
+
+void GameStateManager::save() {
+    if (_options) _saveGame.save(_options->toObject());
+}
+
+void GameStateManager::reset() {
+    _options = record().newInstance();
+    save();
+}
+
+IGameState& GameStateManager::record() const {
+    if (!_options) throw platform::Error("The player record is used before it has been loaded");
+    return *_options;
+}
+
+}  // namespace varesk
