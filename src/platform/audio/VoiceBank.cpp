@@ -16,12 +16,12 @@ constexpr int BYTES_PER_FRAME = 4;  // 16-bit stereo.
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int NO_CHANNEL = -1;
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
 /// Without a sound card ALSA fills the terminal with complaints, though the game is content to be silent.
 void hushAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    static constexpr Handler IGNORE = +[](const char*, int, const char*, int, const char*, ...) {};
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)(IGNORE);
+        reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(&ignoreComplaint);
     }
 }
 

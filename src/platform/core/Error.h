@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/ScopedHandle.h"
+#include "platform/core/StackTrace.h"
 
 namespace platform {
 
@@ -17,6 +18,9 @@ public:
     template <class... Arguments>
     explicit Error(fmt::format_string<Arguments...> format, Arguments&&... arguments)
         : std::runtime_error(fmt::format(format, std::forward<Arguments>(arguments)...)) {}
+
+    /// Where the error was made.
+    StackTrace stack;
 };
 
 /// Hears the errors that escape a frame, an input handler or a callback, for as long as the handle lives.

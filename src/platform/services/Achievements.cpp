@@ -51,7 +51,8 @@ AchievementProgress Achievements::progressOf(const std::string& id) const {
 void Achievements::show() const {
     std::vector<AchievementList::Entry> entries;
     if (_catalogue) {
-        for (const Achievement& achievement : _catalogue()) entries.push_back({achievement, progressOf(achievement.id)});
+        for (const Achievement& achievement : _catalogue())
+            entries.push_back({achievement, progressOf(achievement.id)});
     }
     Stage::get_instance().addNew<AchievementList>(entries);
 }

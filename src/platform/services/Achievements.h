@@ -24,7 +24,9 @@ struct AchievementProgress {
     int steps = 0;
     int mostSteps = 0;  ///< Steps can be lost again, but what they have earned stays.
 
-    bool earns(const Achievement& goal) const { return unlocked || (goal.totalSteps > 0 && mostSteps >= goal.totalSteps); }
+    bool earns(const Achievement& goal) const {
+        return unlocked || (goal.totalSteps > 0 && mostSteps >= goal.totalSteps);
+    }
     bool operator==(const AchievementProgress&) const = default;
 };
 

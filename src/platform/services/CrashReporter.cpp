@@ -36,8 +36,8 @@ std::string systemData() {
     uname(&system);
     SDL_version version;
     SDL_GetVersion(&version);
-    return fmt::format("SystemData\n{{\n   OS: {} ({})\n{}: native v. {}.{}.{}\n  CPU: {}\n}}\n", system.sysname, RUNTIME,
-                       toUpper(RUNTIME), version.major, version.minor, version.patch, system.machine);
+    return fmt::format("SystemData\n{{\n   OS: {} ({})\n{}: native v. {}.{}.{}\n  CPU: {}\n}}\n", system.sysname,
+                       RUNTIME, toUpper(RUNTIME), version.major, version.minor, version.patch, system.machine);
 }
 
 std::string multipartBody(const std::string& boundary, const std::string& archive) {
@@ -74,7 +74,10 @@ void CrashReporter::report(std::string_view kind, const std::exception& error, C
 }
 
 std::string CrashReporter::describe(std::string_view kind, const std::exception& error) const {
-    const std::string stack = fmt::format("{}: {}\n{}", kind, error.what(), stackTraceOf(error));
+    // An exception of the standard library does not know where it was thrown; the place that caught it has to do.
+    const auto* own = dynamic_cast<const Error*>(&error);
+    const std::string stack =
+        fmt::format("{}: {}\n{}", kind, error.what(), (own ? own->stack : StackTrace()).toString());
     const std::vector<std::string> stackLines = split(stack, '\n');
     const std::int64_t seconds = (runTime() - _startedAtRunTime) / 1000;
     const std::string rule(38, '-');

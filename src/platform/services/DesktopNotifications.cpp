@@ -28,7 +28,8 @@ void DesktopNotifications::poll() {
     const std::int64_t now = wallTime();
     for (auto& [id, due] : _pending) {
         if (due.dueAt > now) continue;
-        bus().show(due.title, due.message, [this, payload = due.payload] { dispatchEvent(NotificationEvent(payload)); });
+        bus().show(due.title, due.message,
+                   [this, payload = due.payload] { dispatchEvent(NotificationEvent(payload)); });
         // Repeats that the machine slept through are skipped.
         if (due.interval > 0) due.dueAt = now + due.interval - (now - due.dueAt) % due.interval;
     }

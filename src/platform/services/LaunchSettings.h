@@ -52,7 +52,7 @@ public:
     std::string feedbackEmail;
 
     std::string appPackage = "corvantis";
-    std::string heroGeneralAchievementId = "HERO_OF_ASGARD";
+    std::string heroGeneralAchievementId = "hero_of_asgard";
 
     Credit makerCredit;  ///< Its `url` is `makerUrl` unless the file gives another.
     Credit musicCredit;

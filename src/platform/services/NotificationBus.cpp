@@ -98,8 +98,8 @@ struct NotificationBus::Link {
         const char* actions[] = {notification.onClick ? CLICK_ACTION : nullptr, "Open", nullptr};
         g_autofree char* title = g_utf8_make_valid(notification.title.c_str(), -1);
         g_autofree char* message = g_utf8_make_valid(notification.message.c_str(), -1);
-        GVariant* arguments = g_variant_new("(susss^asa{sv}i)", LaunchSettings::APPLICATION_NAME, 0U, "corvantis", title,
-                                            message, actions, nullptr, DEFAULT_TIMEOUT);
+        GVariant* arguments = g_variant_new("(susss^asa{sv}i)", LaunchSettings::APPLICATION_NAME, 0U, "corvantis",
+                                            title, message, actions, nullptr, DEFAULT_TIMEOUT);
         ++unanswered;
         g_dbus_connection_call(connection, DAEMON, DAEMON_PATH, DAEMON, "Notify", arguments, G_VARIANT_TYPE("(u)"),
                                G_DBUS_CALL_FLAGS_NONE, DEFAULT_TIMEOUT, cancellable, onShown, &notification);
@@ -111,8 +111,9 @@ struct NotificationBus::Link {
         link.connection = g_dbus_connection_new_for_address_finish(result, nullptr);
         if (!link.connection) return link.notifications.clear();
         const ContextGuard guard(link.context);
-        link.subscription = g_dbus_connection_signal_subscribe(link.connection, DAEMON, DAEMON, nullptr, DAEMON_PATH,
-                                                               nullptr, G_DBUS_SIGNAL_FLAGS_NONE, onSignal, self, nullptr);
+        link.subscription =
+            g_dbus_connection_signal_subscribe(link.connection, DAEMON, DAEMON, nullptr, DAEMON_PATH, nullptr,
+                                               G_DBUS_SIGNAL_FLAGS_NONE, onSignal, self, nullptr);
         for (Notification& waiting : link.notifications) link.send(waiting);
     }
 
@@ -147,7 +148,8 @@ NotificationBus::~NotificationBus() = default;
 
 void NotificationBus::show(const std::string& title, const std::string& message, std::function<void()> onClick) {
     trace("notification {}", title);
-    Link::Notification& notification = _link->notifications.emplace_back(_link.get(), title, message, std::move(onClick));
+    Link::Notification& notification =
+        _link->notifications.emplace_back(_link.get(), title, message, std::move(onClick));
     if (_link->connection) {
         _link->send(notification);
     } else if (!_link->connecting) {

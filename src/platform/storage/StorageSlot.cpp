@@ -45,10 +45,9 @@ StorageSlot::StorageSlot(const std::string& name, std::string subject)
     if (main == Found::NOTHING && backup == Found::NOTHING) return;
 
     const bool damaged = main == Found::DAMAGED || backup == Found::DAMAGED;
-    Notices::get_instance().warn(
-        fmt::format("Your {} was {}, so {}.{}", _subject, damaged ? "damaged" : "missing",
-                    backup == Found::GOOD ? "its backup was loaded" : "a new one was started",
-                    damaged ? " The damaged file is kept in the data folder." : ""));
+    Notices::get_instance().warn(fmt::format("Your {} was {}, so {}.{}", _subject, damaged ? "damaged" : "missing",
+                                             backup == Found::GOOD ? "its backup was loaded" : "a new one was started",
+                                             damaged ? " The damaged file is kept in the data folder." : ""));
 }
 
 StorageSlot::Found StorageSlot::readFrom(const std::filesystem::path& file) {

@@ -20,10 +20,8 @@ void AdsFacade::config(int minIntervalSeconds, int minCallsBeforeDisplay) {
 void AdsFacade::showRewardedAd(AdType adType, std::function<void(const std::string&, int)> onGranted,
                                std::function<void()> onDeclined, std::function<void()> /*onUnavailable*/) {
     if (adType != AdType::CONNECTOR) return;
-    platform::RewardedVideo::get_instance().show(
-        [onGranted = std::move(onGranted), onDeclined = std::move(onDeclined)](bool watched) {
-            watched ? onGranted("ITEM", 0) : onDeclined();
-        });
+    platform::RewardedVideo::get_instance().show([onGranted = std::move(onGranted), onDeclined = std::move(onDeclined)](
+                                                     bool watched) { watched ? onGranted("ITEM", 0) : onDeclined(); });
 }
 
 void AdsFacade::showInterstitial(AdType adType) {

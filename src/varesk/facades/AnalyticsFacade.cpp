@@ -23,7 +23,8 @@ AnalyticsFacade& AnalyticsFacade::get_instance() {
     return platform::singleton<AnalyticsFacade>();
 }
 
-AnalyticsFacade::AnalyticsFacade() : _sendTimer(platform::startInterval(SEND_INTERVAL_SECONDS, [this] { onTimer(); })) {}
+AnalyticsFacade::AnalyticsFacade()
+    : _sendTimer(platform::startInterval(SEND_INTERVAL_SECONDS, [this] { onTimer(); })) {}
 
 AnalyticsFacade::~AnalyticsFacade() = default;
 
@@ -66,7 +67,8 @@ void AnalyticsFacade::trackLocalNotification(const LocalNotificationEvent& event
 
 void AnalyticsFacade::trackType(const std::type_info& type) {
     if (!_inited) return;
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     _log->pageView("/" + platform::replaceAll(name ? name.get() : type.name(), "::", "."));
 }
 

@@ -25,9 +25,10 @@ void EventCollector::submit() {
     std::string host = platform::LaunchSettings::get_instance().eventCollectionAddress;
     if (!platform::Consent::get_instance().allowsSendingTo(host)) return;
     if (host.ends_with('/')) host.pop_back();
-    platform::HttpClient::get_instance().sendAndForget({host + "/3.0/projects/" + _projectId + "/events",
-                                                        {{"Authorization", _writeKey}, {"Content-Type", "application/json"}},
-                                                        batch.toJson()});
+    platform::HttpClient::get_instance().sendAndForget(
+        {host + "/3.0/projects/" + _projectId + "/events",
+         {{"Authorization", _writeKey}, {"Content-Type", "application/json"}},
+         batch.toJson()});
 }
 
 }  // namespace varesk

@@ -13,7 +13,8 @@ namespace varesk {
 /// has one store page, which the settings name.
 struct Extensions {
     static void shareText(const std::string& title, const std::string& message) { platform::share(title, message); }
-    static void shareImage(const platform::BitmapData& picture, const std::string& title, const std::string& message = "") {
+    static void shareImage(const platform::BitmapData& picture, const std::string& title,
+                           const std::string& message = "") {
         platform::share(title, message, &picture);
     }
     static void openRatings(const std::string& /*packageName*/) {

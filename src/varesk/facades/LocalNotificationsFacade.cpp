@@ -20,7 +20,8 @@ LocalNotificationsFacade& LocalNotificationsFacade::get_instance() {
 void LocalNotificationsFacade::init(std::span<const std::string_view> kindNames) {
     _kindNames = kindNames;
     _resumeListener = DesktopNotifications::get_instance().addEventListener<NotificationEvent>(
-        NotificationEvent::CLICKED, [this](const NotificationEvent& event) { onResumedFromLocalNotification(event.payload); });
+        NotificationEvent::CLICKED,
+        [this](const NotificationEvent& event) { onResumedFromLocalNotification(event.payload); });
     resetNotifications();
 }
 
@@ -36,7 +37,8 @@ void LocalNotificationsFacade::addManualNotification(int id, const std::string& 
 void LocalNotificationsFacade::addRecurrentNotification(int id, const std::string& title, const std::string& message,
                                                         double firstDelaySeconds, double intervalSeconds,
                                                         const platform::Value& payload) {
-    const auto dueAt = platform::toInt<std::int64_t>(static_cast<double>(platform::wallTime()) + firstDelaySeconds * 1000);
+    const auto dueAt =
+        platform::toInt<std::int64_t>(static_cast<double>(platform::wallTime()) + firstDelaySeconds * 1000);
     const auto interval = platform::toInt<std::int64_t>(intervalSeconds * 1000);
     DesktopNotifications::get_instance().schedule(id, {title, message, dueAt, interval, payload});
 }

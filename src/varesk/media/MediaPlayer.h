@@ -75,8 +75,8 @@ public:
     void playNextFromLoopBetween();
 
     /// Adds a speaker icon, which shows the effects switch, to the top right corner of `parent`.
-    void createSpeakerButton(platform::Sprite& parent, const std::string& onIcon,
-                             const std::string& offIcon, double margin = 10);
+    void createSpeakerButton(platform::Sprite& parent, const std::string& onIcon, const std::string& offIcon,
+                             double margin = 10);
     void switchSound();
 
 private:
