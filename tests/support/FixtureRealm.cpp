@@ -6,19 +6,36 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/gamestate/GameStateController.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/Singleton.h"
 #include "varesk/gamestate/GameStateManager.h"
 
 namespace support {
 
 using namespace currentGame;
 
-void loadFixtureTables() {
-    platform::Assets::get_instance().addRoot(CORVANTIS_SOURCE_DIR "/tests/fixtures/realm");
+static void loadTablesFrom(const char* assetRoot) {
+    platform::Assets::get_instance().addRoot(assetRoot);
     varesk::GameStateManager::get_instance().init(std::make_unique<GameState>());
     ScenariosConfig::get_instance().load("assets/config/Scenarios.csv");
     UnitsConfig::get_instance().load("assets/config/Units.csv");
     IdleResourcesConfig::get_instance().load("assets/config/Idle Resources.csv");
+}
+
+void loadFixtureTables() {
+    loadTablesFrom(CORVANTIS_SOURCE_DIR "/tests/fixtures/realm");
+}
+
+void loadShippedTables() {
+    loadTablesFrom(CORVANTIS_SOURCE_DIR "/assets");
+}
+
+void restartInFixtureRealm(std::int64_t millisecondsAway) {
+    platform::destroySingletons();
+    platform::Clock::get_instance().shiftWallTime(millisecondsAway);
+    loadFixtureTables();
+    enterFixtureRealm(std::string(GameState::current().get_currentScenario()));
 }
 
 void enterFixtureRealm(const std::string& id) {

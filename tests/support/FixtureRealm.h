@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "currentGame/factions/FactionMember.h"
@@ -14,6 +15,11 @@ namespace support {
 /// What the boot screens do: reads the player record, stored or new, and the three global tables.
 /// Call it again after `destroySingletons()` to restart the game.
 void loadFixtureTables();
+/// The same with the game's own tables; `enterFixtureRealm` then enters the real realms.
+void loadShippedTables();
+
+/// Ends the game without saving, moves the wall clock, and starts again in the stored realm.
+void restartInFixtureRealm(std::int64_t millisecondsAway = 0);
 
 /// What the realm-entry screen does: assembles the realm and sets its members up from the record. Loads the tables
 /// first if that has not been done.
