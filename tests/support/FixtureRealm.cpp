@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
 #include "varesk/gamestate/GameStateManager.h"
+#include "varesk/skeletal/factorys/ArmatureManager.h"
 
 namespace support {
 
@@ -43,6 +44,13 @@ void enterFixtureRealm(const std::string& id) {
     GameState::current().set_currentScenario(id);
     Scenario::get(id)->loadConfig();
     GameStateController::get_instance().initScenario(id);
+}
+
+void loadFixtureFigures() {
+    auto& armatures = varesk::skeletal::ArmatureManager::get_instance();
+    armatures.parseData("stick/skeleton.xml", "stick/texture.xml", "ui/img/null.png");
+    for (const char* color : FactionMember::COLORS)
+        armatures.parseTexture("stick/texture.xml", "ui/img/null.png", color);
 }
 
 FactionMember& member(const std::string& id) {

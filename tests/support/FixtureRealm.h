@@ -25,6 +25,9 @@ void restartInFixtureRealm(std::int64_t millisecondsAway = 0);
 /// first if that has not been done.
 void enterFixtureRealm(const std::string& id = "MAIN");
 
+/// Registers stick figures in every colour, with their health panels and combat effects, so that units can be skinned.
+void loadFixtureFigures();
+
 /// A member of the live realm, which must exist.
 currentGame::FactionMember& member(const std::string& id);
 
