@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,13 +11,14 @@
 #include "platform/display/TextField.h"
 
 namespace platform {
-class OffscreenRenderer;
+class Window;
 }
 
 namespace support {
 
 /// Plays the part of the window and the player: virtual frames, input through real hit-testing, and a look at what
 /// shows. It holds no singleton, so it can outlive a restart of the game. What it cannot do raises an exception.
+/// An error that escapes a frame fails the test, unless the test calls `allowErrors`.
 class StageDriver {
 public:
     StageDriver();
@@ -25,6 +27,9 @@ public:
     static platform::Stage& stage() { return platform::Stage::get_instance(); }
     /// Puts tests/fixtures/`folder` in front of the asset roots.
     static void useFixtures(std::string_view folder);
+
+    /// Lets errors that escape a frame pass, as they do in the game.
+    void allowErrors() { _errorListener = {}; }
 
     /// Runs frames, each after a 61st of a second on the virtual clock. Nothing is drawn.
     void step(int frames = 1);
@@ -68,8 +73,9 @@ public:
     platform::BitmapDataPtr screenshot(std::string_view name, double scale = 1);
 
 private:
-    std::unique_ptr<platform::OffscreenRenderer> _renderer;  // Made by the first capture.
+    std::unique_ptr<platform::Window> _window;  // Made by the first capture.
     long long _frames = 0;
+    platform::ScopedHandle _errorListener;
 };
 
 }  // namespace support

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+class Stage;
+class Window;
+
+/// From now on SIGINT, SIGTERM and SIGHUP end the main loop rather than the process.
+void catchEndingSignals();
+
+/// Runs frames and input until the window is closed or a caught signal comes, then deactivates the stage so that the
+/// game saves. In the background it runs only a few frames a second. An error in a handler is reported and survived.
+void runMainLoop(Window& window, Stage& stage);
+
+}  // namespace platform

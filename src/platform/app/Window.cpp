@@ -1,0 +1,88 @@
+#include "platform/app/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Pixel.h"
+
+namespace platform {
+namespace {
+
+constexpr double SMALLEST_SCALE = 0.4;
+constexpr int TITLE_BAR_ALLOWANCE = 48;
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+SDL_Window* createWindow(const char* title, Window::Kind kind) {
+    double scale = 1;
+    if (SDL_Rect desktop; kind == Window::Kind::DESKTOP && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        scale = std::clamp((desktop.h - TITLE_BAR_ALLOWANCE) / Stage::HEIGHT, SMALLEST_SCALE, 1.0);
+    }
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          roundToInt(Stage::WIDTH * scale), roundToInt(Stage::HEIGHT * scale),
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw Error("cannot open a window: {}", SDL_GetError());
+    SDL_SetWindowMinimumSize(window, toInt(Stage::WIDTH * SMALLEST_SCALE), toInt(Stage::HEIGHT * SMALLEST_SCALE));
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // An idle game is left running: the screen may sleep, and the desktop keeps its effects.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    // Left to itself, SDL would settle for a window that nobody can see.
+    const char* drivers = "offscreen";
+    if (kind == Kind::DESKTOP) {
+        drivers = isSet("SDL_VIDEODRIVER")    ? std::getenv("SDL_VIDEODRIVER")
+                  : !isSet("WAYLAND_DISPLAY") ? "x11"
+                                              : "x11,wayland";
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error("no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
+    }
+    SDL_StopTextInput();  // Nothing is typed, so no on-screen keyboard should come up.
+}
+
+Window::Window(const char* title, Kind kind)
+    : _video(kind),
+      _window(createWindow(title, kind)),
+      _renderer(*_window),
+      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+
+Point Window::toStage(int x, int y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    return Renderer::fit(width, height).inverted().transformPoint({1.0 * x, 1.0 * y});
+}
+
+void Window::setIcon(const BitmapData& icon) {
+    std::vector<std::uint32_t> pixels(icon.get_pixels().size());
+    std::ranges::transform(icon.get_pixels(), pixels.begin(), straight);
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon.get_pixelWidth(), icon.get_pixelHeight(), 32, icon.get_pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(_window.get(), surface.get());
+}
+
+void Window::set_fullScreen(bool fullScreen) {
+    if (fullScreen == std::exchange(_fullScreen, fullScreen)) return;
+    SDL_SetWindowFullscreen(_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::set_showsHand(bool showsHand) {
+    if (showsHand == std::exchange(_showsHand, showsHand) || !_hand) return;
+    SDL_SetCursor(showsHand ? _hand.get() : SDL_GetDefaultCursor());
+}
+
+}  // namespace platform

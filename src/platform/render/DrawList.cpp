@@ -1,0 +1,137 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Numbers.h"
+#include "platform/display/Artwork.h"
+#include "platform/display/BitmapData.h"
+
+namespace platform {
+namespace {
+
+using Look = TextureCache::Look;
+using Patch = TextureCache::Patch;
+
+/// Less than this rounds to nothing in an eight-bit channel.
+constexpr double FAINTEST = 0.5 / 255;
+
+Uint8 toByte(double share) {
+    return static_cast<Uint8>(std::clamp(toInt(share * 255 + 0.5), 0, 255));
+}
+
+SDL_Vertex vertex(Point position, SDL_Color color, double u, double v) {
+    return {{static_cast<float>(position.x), static_cast<float>(position.y)},
+            color,
+            {static_cast<float>(std::clamp(u, 0.0, 1.0)), static_cast<float>(std::clamp(v, 0.0, 1.0))}};
+}
+
+}  // namespace
+
+void DrawList::begin(const Rectangle& area) {
+    _vertices.clear();
+    _batches.clear();
+    _clips.assign(1, area);
+}
+
+bool DrawList::reaches(const Rectangle& target, const Matrix& matrix) const {
+    const Rectangle bounds = matrix.transformBounds(target);
+    return !bounds.isEmpty() && std::isfinite(bounds.get_right() + bounds.get_bottom()) &&
+           bounds.intersects(_clips.back());
+}
+
+void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, double alpha, Blend blend) {
+    if (_batches.empty() || _batches.back().texture != patch.texture || _batches.back().blend != blend ||
+        _batches.back().clip != _clips.back()) {
+        _batches.push_back({patch.texture, blend, _clips.back(), _vertices.size(), 0});
+    }
+    const auto premultiply = [alpha](double channel) { return toByte(std::min(channel, 1.0) * alpha); };
+    const SDL_Color tint{premultiply(color.red), premultiply(color.green), premultiply(color.blue), toByte(alpha)};
+    const auto corner = [&](double across, double down) {
+        const Point point{patch.place.x + across * patch.place.width, patch.place.y + down * patch.place.height};
+        return vertex(matrix.transformPoint(point), tint, patch.used.x + across * patch.used.width,
+                      patch.used.y + down * patch.used.height);
+    };
+    const SDL_Vertex topRight = corner(1, 0), bottomLeft = corner(0, 1);
+    _vertices.insert(_vertices.end(), {corner(0, 0), topRight, bottomLeft, topRight, corner(1, 1), bottomLeft});
+    _batches.back().count += 6;
+}
+
+template <class PatchFor>
+void DrawList::addRecoloured(PatchFor patchFor, const PaintState& state) {
+    const ColorTransform& color = state.color;
+    const double alpha = color.get_opacity();
+    addQuad(patchFor(Look::NORMAL), state.matrix, {color.redMultiplier, color.greenMultiplier, color.blueMultiplier},
+            alpha, Blend::OVER);
+
+    // A vertex's colour can only darken, so the rest of the transform is added to or taken from what is now there.
+    const auto addPass = [&](Look look, Rgb amount, Blend blend) {
+        if (std::max({amount.red, amount.green, amount.blue}) < FAINTEST) return;
+        addQuad(patchFor(look), state.matrix, amount, alpha, blend);
+    };
+    const Rgb offset{color.redOffset / 255, color.greenOffset / 255, color.blueOffset / 255};
+    addPass(Look::NORMAL, {color.redMultiplier - 1, color.greenMultiplier - 1, color.blueMultiplier - 1}, Blend::ADD);
+    addPass(Look::SILHOUETTE, offset, Blend::ADD);
+    addPass(Look::SILHOUETTE, {-offset.red, -offset.green, -offset.blue}, Blend::SUBTRACT);
+}
+
+void DrawList::drawImage(const BitmapData& image, const Rectangle& source, const Rectangle& target,
+                         const PaintState& state) {
+    if (image.get_rect().isEmpty() || !reaches(target, state.matrix)) return;
+    const double width = image.get_width(), height = image.get_height();
+    const Rectangle used{source.x / width, source.y / height, source.width / width, source.height / height};
+    addRecoloured([&](Look look) { return Patch{_textures->patchFor(image, look).texture, used, target}; }, state);
+}
+
+void DrawList::fillRect(const Rectangle& target, std::uint32_t color, double alpha, const PaintState& state) {
+    ColorTransform result = state.color;
+    result.concat(ColorTransform::tint(color));
+    alpha *= result.get_opacity();
+    if (alpha < FAINTEST || !reaches(target, state.matrix)) return;
+    addQuad({nullptr, {}, target}, state.matrix,
+            {result.redMultiplier + result.redOffset / 255, result.greenMultiplier + result.greenOffset / 255,
+             result.blueMultiplier + result.blueOffset / 255},
+            alpha, Blend::OVER);
+}
+
+void DrawList::drawArtwork(const Artwork& artwork, const PaintState& state) {
+    const auto ink = artwork.get_inkBounds();
+    if (!ink || !reaches(*ink, state.matrix)) return;
+    PaintState placed = state;
+    Matrix& matrix = placed.matrix;
+    if (matrix.b == 0 && matrix.c == 0) {
+        // Upright artwork is copied pixel for pixel.
+        matrix.tx = std::round(matrix.tx);
+        matrix.ty = std::round(matrix.ty);
+    }
+    const Point scale{std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)};
+    addRecoloured([&](Look look) { return _textures->patchFor(artwork, scale, look); }, placed);
+}
+
+bool DrawList::drawsTheSameAs(const DrawList& other) const {
+    return _batches == other._batches &&
+           (_vertices.empty() ||
+            std::memcmp(_vertices.data(), other._vertices.data(), _vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void DrawList::submit(SDL_Renderer& renderer) const {
+    for (const Batch& batch : _batches) {
+        const bool over = batch.blend == Blend::OVER;
+        const auto kept = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_ONE;
+        const auto operation = batch.blend == Blend::SUBTRACT ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
+        const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, kept, operation, over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept, operation);
+        if (batch.texture) {
+            SDL_SetTextureBlendMode(batch.texture, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer, mode);
+        }
+        const SDL_Rect clip{toInt(batch.clip.x), toInt(batch.clip.y), toInt(batch.clip.width), toInt(batch.clip.height)};
+        SDL_RenderSetClipRect(&renderer, &clip);
+        SDL_RenderGeometry(&renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+}  // namespace platform

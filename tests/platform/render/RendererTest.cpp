@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Window.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "support/StageDriver.h"
+
+namespace platform {
+namespace {
+
+using support::StageDriver;
+
+testing::AssertionResult isColor(std::uint32_t actual, std::uint32_t expected) {
+    for (const int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 3) {
+            return testing::AssertionFailure() << fmt::format("{:08X} is not {:06X}", actual, expected);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+void fill(Graphics& graphics, std::uint32_t color, const Rectangle& area) {
+    graphics.beginFill(color);
+    graphics.drawRect(area.x, area.y, area.width, area.height);
+    graphics.endFill();
+}
+
+/// 30 by 30: green, with a red border 10 wide.
+BitmapDataPtr framePicture() {
+    const auto shape = std::make_shared<Shape>();
+    fill(shape->get_graphics(), 0x00FF00, {10, 10, 10, 10});
+    auto picture = std::make_shared<BitmapData>(30, 30, 0xFFFF0000);
+    picture->draw(*shape);
+    return picture;
+}
+
+/// The stage by the window's renderer at two scales, and by the painter that needs no window.
+std::vector<BitmapDataPtr> drawnEveryWay(StageDriver& driver) {
+    auto inMemory = std::make_shared<BitmapData>(Stage::WIDTH, Stage::HEIGHT, 0xFF000000);
+    inMemory->draw(driver.stage());
+    return {driver.capture(1), driver.capture(2.7), inMemory};
+}
+
+TEST(Renderer, AppliesColourTransformsToPicturesShapesAndRectangles) {
+    const struct {
+        const char* why;
+        ColorTransform color;
+        std::uint32_t expected;
+    } cases[] = {
+        {"unchanged", {}, 0x804020},
+        {"tinted", ColorTransform::tint(0x80FF00), 0x404000},
+        {"half transparent", {.alphaMultiplier = 0.5}, 0x402050},
+        {"offset", {.redOffset = 64, .greenOffset = -32}, 0xC02020},
+        {"offset and half transparent", {.alphaMultiplier = 0.5, .greenOffset = 128}, 0x406050},
+        {"brightened", {1.5, 1.5, 1.5}, 0xC06030},
+    };
+    StageDriver driver;
+    fill(driver.stage().get_graphics(), 0x000080, {0, 0, 480, 800});
+    double y = 0;
+    for (const auto& row : cases) {
+        const auto group = driver.stage().addNew<Sprite>();
+        group->set_y(std::exchange(y, y + 40));
+        group->set_colorTransform(row.color);
+        group->addNew<Bitmap>(std::make_shared<BitmapData>(30, 30, 0xFF804020));
+        fill(group->get_graphics(), 0x804020, {40, 0, 30, 30});
+        Graphics& disc = group->addNew<Shape>()->get_graphics();
+        disc.beginFill(0x804020);
+        disc.drawCircle(95, 15, 15);
+    }
+    for (const auto& picture : drawnEveryWay(driver)) {
+        y = 0;
+        for (const auto& row : cases) {
+            for (const double x : {15, 55, 95}) EXPECT_TRUE(isColor(picture->getPixel32(x, y + 15), row.expected)) << row.why << x;
+            EXPECT_TRUE(isColor(picture->getPixel32(81, y + 1), 0x000080)) << row.why << " spills beside the disc";
+            y += 40;
+        }
+    }
+}
+
+TEST(Renderer, PlacesRegionsNineSlicesAndScrollRectangles) {
+    StageDriver driver;
+    driver.stage().addNew<Bitmap>(framePicture(), Rectangle{10, 10, 20, 10}, Point{5, 8})->set_position(50, 50);
+
+    const auto panel = driver.stage().addNew<Bitmap>(framePicture());
+    panel->set_scale9Grid(Rectangle{10, 10, 10, 10});
+    panel->setSize(200, 100);
+    panel->set_position(0, 100);
+
+    const auto list = driver.stage().addNew<Sprite>();
+    fill(list->get_graphics(), 0xFF0000, {0, 0, 100, 100});
+    fill(list->get_graphics(), 0x0000FF, {0, 100, 100, 100});
+    list->set_scrollRect(Rectangle{0, 80, 60, 50});
+    list->set_position(300, 300);
+
+    const struct {
+        double x, y;
+        std::uint32_t expected;
+    } probes[] = {{47, 44, 0x00FF00},   {60, 50, 0xFF0000},   {43, 44, 0},          {47, 53, 0},   // The region.
+                  {7, 150, 0xFF0000},   {30, 120, 0x00FF00},  {193, 195, 0xFF0000}, {201, 150, 0}, // The panel.
+                  {310, 318, 0xFF0000}, {310, 322, 0x0000FF}, {310, 298, 0},        {310, 351, 0}, {361, 310, 0}};
+    for (const auto& picture : drawnEveryWay(driver)) {
+        for (const auto& [x, y, expected] : probes) EXPECT_TRUE(isColor(picture->getPixel32(x, y), expected)) << x << "," << y;
+    }
+}
+
+TEST(Renderer, AveragesShrunkPicturesWithoutSparkle) {
+    auto stripes = std::make_shared<BitmapData>(128, 128);
+    int index = 0;
+    for (std::uint32_t& pixel : stripes->editPixels()) pixel = index++ % 4 == 0 ? 0xFFFFFFFF : 0xFF000000;
+    StageDriver driver;
+    driver.stage().addNew<Bitmap>(stripes)->set_scale(0.23);
+    const BitmapDataPtr picture = driver.capture();
+    for (int x = 2; x < 25; ++x) EXPECT_TRUE(isColor(picture->getPixel32(x, 10), 0x404040)) << x;
+}
+
+TEST(Renderer, DrawsTextAsSharplyAsItsOutlinesAtEveryScale) {
+    StageDriver driver;
+    double y = 10;
+    for (const char* font : {"", "Enchanted Land", "Cloister Black Light", "Germania", "Monofonto-Regular"}) {
+        for (const double size : {12, 18, 26, 34}) {
+            const auto field = driver.stage().addNew<TextField>("Quarry gold: $ 1,024.50 K ×10", TextFormat{font, size, 0xFFE8B0});
+            field->set_position(10, std::exchange(y, y + field->get_height()));
+        }
+    }
+    for (const double scale : {1.0, 2.7}) {
+        const BitmapDataPtr shown = driver.screenshot(fmt::format("text-{}", scale), scale);
+        // Drawn straight from the outlines, only the first line lies on the same pixels as on the stage.
+        BitmapData exact(Stage::WIDTH, Stage::HEIGHT, 0xFF000000, scale);
+        exact.draw(driver.stage());
+        int inked = 0, wrong = 0;
+        for (int index = 0; index < shown->get_pixelWidth() * 24 * scale; ++index) {
+            inked += exact.get_pixels()[index] != 0xFF000000;
+            wrong += !isColor(shown->get_pixels()[index], exact.get_pixels()[index]);
+        }
+        EXPECT_GT(inked, 500);
+        EXPECT_LT(wrong, inked / 50) << scale;
+    }
+}
+
+TEST(Renderer, DrawsAndUploadsOnlyWhatChanged) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    const BitmapDataPtr atlas = framePicture();
+    for (int index = 0; index < 50; ++index) stage.addNew<Bitmap>(atlas)->set_x(index);
+    auto label = stage.addNew<TextField>("100");
+
+    EXPECT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_batchCount(), 2U);
+    label->set_text("100");
+    stage.addNew<TextField>("Off the stage")->set_x(500);
+    EXPECT_FALSE(renderer.present(stage));
+
+    label->set_x(5);
+    EXPECT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_textures().get_uploadCount(), 2U);
+    label->set_text("101");
+    EXPECT_TRUE(renderer.present(stage)) << "the same triangles with another texture";
+    renderer.invalidate();
+    EXPECT_TRUE(renderer.present(stage));
+
+    std::exchange(label, nullptr)->removeFromParent();
+    EXPECT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_textures().get_size(), 1U);
+}
+
+}  // namespace
+}  // namespace platform
