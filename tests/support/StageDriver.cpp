@@ -161,8 +161,8 @@ void StageDriver::activate() {
 DisplayObjectPtr StageDriver::find(std::string_view path) const {
     const std::vector<std::string> names = split(path, '/');
     const std::vector<DisplayObjectPtr> showing = showingIn(stage());
-    const auto found =
-        std::find_if(showing.rbegin(), showing.rend(), [&names](const auto& object) { return matches(*object, names); });
+    const auto found = std::find_if(showing.rbegin(), showing.rend(),
+                                    [&names](const auto& object) { return matches(*object, names); });
     return found == showing.rend() ? nullptr : *found;
 }
 

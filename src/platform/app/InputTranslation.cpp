@@ -32,7 +32,8 @@ void translateKey(const SDL_KeyboardEvent& event, Stage& stage) {
     // With these held, the key is a shortcut of the desktop's.
     const bool isShortcut = event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
     if (code == 0 || event.repeat || isShortcut) return;
-    stage.dispatchEvent(KeyboardEvent(event.state == SDL_PRESSED ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code));
+    stage.dispatchEvent(
+        KeyboardEvent(event.state == SDL_PRESSED ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code));
 }
 
 void translateButton(const SDL_MouseButtonEvent& event, const Window& window, Pointer& pointer) {

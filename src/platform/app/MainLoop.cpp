@@ -31,7 +31,8 @@ Time::duration periodOf(const Stage& stage) {
 void handleEvents(Window& window, Stage& stage, Time::duration wait) {
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(std::max(wait, Time::duration::zero()));
     SDL_Event event;
-    for (bool any = SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds.count())); any; any = SDL_PollEvent(&event)) {
+    for (bool any = SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds.count())); any;
+         any = SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) endRequested = true;
         runGuarded([&] { translateInput(event, window, stage); });
     }

@@ -19,7 +19,32 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
+/// Video stays on until the process ends, because OpenGL drivers leak when they are unloaded.
+void startVideo(Window::Kind kind) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // An idle game is left running: the screen may sleep, and the desktop keeps its effects.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    // Left to itself, SDL would settle for a window that nobody can see.
+    const char* drivers = "offscreen";
+    if (kind == Window::Kind::DESKTOP) {
+        drivers = isSet("SDL_VIDEODRIVER")    ? std::getenv("SDL_VIDEODRIVER")
+                  : !isSet("WAYLAND_DISPLAY") ? "x11"
+                                              : "x11,wayland";
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error("no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
+    }
+    SDL_GL_LoadLibrary(nullptr);  // A failure shows when the window opens.
+    SDL_StopTextInput();          // Nothing is typed, so no on-screen keyboard should come up.
+}
+
 SDL_Window* createWindow(const char* title, Window::Kind kind) {
+    startVideo(kind);
     double scale = 1;
     if (SDL_Rect desktop; kind == Window::Kind::DESKTOP && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         scale = std::clamp((desktop.h - TITLE_BAR_ALLOWANCE) / Stage::HEIGHT, SMALLEST_SCALE, 1.0);
@@ -34,32 +59,8 @@ SDL_Window* createWindow(const char* title, Window::Kind kind) {
 
 }  // namespace
 
-Window::Video::Video(Kind kind) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // An idle game is left running: the screen may sleep, and the desktop keeps its effects.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-
-    // Left to itself, SDL would settle for a window that nobody can see.
-    const char* drivers = "offscreen";
-    if (kind == Kind::DESKTOP) {
-        drivers = isSet("SDL_VIDEODRIVER")    ? std::getenv("SDL_VIDEODRIVER")
-                  : !isSet("WAYLAND_DISPLAY") ? "x11"
-                                              : "x11,wayland";
-    }
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw Error("no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
-    }
-    SDL_StopTextInput();  // Nothing is typed, so no on-screen keyboard should come up.
-}
-
 Window::Window(const char* title, Kind kind)
-    : _video(kind),
-      _window(createWindow(title, kind)),
-      _renderer(*_window),
-      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+    : _window(createWindow(title, kind)), _renderer(*_window), _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
 Point Window::toStage(int x, int y) const {
     int width = 0, height = 0;
@@ -70,9 +71,15 @@ Point Window::toStage(int x, int y) const {
 void Window::setIcon(const BitmapData& icon) {
     std::vector<std::uint32_t> pixels(icon.get_pixels().size());
     std::ranges::transform(icon.get_pixels(), pixels.begin(), straight);
-    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), icon.get_pixelWidth(), icon.get_pixelHeight(), 32, icon.get_pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888));
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.get_pixelWidth(), icon.get_pixelHeight(), 32,
+                                           icon.get_pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetWindowIcon(_window.get(), surface.get());
+}
+
+void Window::bringToFront() {
+    if (get_isMinimised()) SDL_RestoreWindow(_window.get());
+    SDL_RaiseWindow(_window.get());
 }
 
 void Window::set_fullScreen(bool fullScreen) {

@@ -21,19 +21,12 @@ public:
     Point toStage(int x, int y) const;
 
     void setIcon(const BitmapData& icon);
+    void bringToFront();
     void set_fullScreen(bool fullScreen);
     void set_showsHand(bool showsHand);
     bool get_isMinimised() const { return SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED; }
 
 private:
-    /// Keeps SDL's video running.
-    struct Video {
-        explicit Video(Kind kind);
-        Video(const Video&) = delete;
-        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    };
-
-    Video _video;
     Owned<SDL_Window, SDL_DestroyWindow> _window;
     Renderer _renderer;
     Owned<SDL_Cursor, SDL_FreeCursor> _hand;

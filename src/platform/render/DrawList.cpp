@@ -110,16 +110,16 @@ void DrawList::drawArtwork(const Artwork& artwork, const PaintState& state) {
 }
 
 bool DrawList::drawsTheSameAs(const DrawList& other) const {
-    return _batches == other._batches &&
-           (_vertices.empty() ||
-            std::memcmp(_vertices.data(), other._vertices.data(), _vertices.size() * sizeof(SDL_Vertex)) == 0);
+    return _batches == other._batches && (_vertices.empty() || std::memcmp(_vertices.data(), other._vertices.data(),
+                                                                           _vertices.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 void DrawList::submit(SDL_Renderer& renderer) const {
     for (const Batch& batch : _batches) {
         const bool over = batch.blend == Blend::OVER;
         const auto kept = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_ONE;
-        const auto operation = batch.blend == Blend::SUBTRACT ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
+        const auto operation =
+            batch.blend == Blend::SUBTRACT ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
         const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, kept, operation, over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept, operation);
         if (batch.texture) {
@@ -127,9 +127,11 @@ void DrawList::submit(SDL_Renderer& renderer) const {
         } else {
             SDL_SetRenderDrawBlendMode(&renderer, mode);
         }
-        const SDL_Rect clip{toInt(batch.clip.x), toInt(batch.clip.y), toInt(batch.clip.width), toInt(batch.clip.height)};
+        const SDL_Rect clip{toInt(batch.clip.x), toInt(batch.clip.y), toInt(batch.clip.width),
+                            toInt(batch.clip.height)};
         SDL_RenderSetClipRect(&renderer, &clip);
-        SDL_RenderGeometry(&renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr, 0);
+        SDL_RenderGeometry(&renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr,
+                           0);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

@@ -65,12 +65,14 @@ BitmapDataPtr Renderer::capture(Stage& stage, double scale) {
     record(stage, Matrix{}.scale(scale, scale));
 
     // Destroying the target, on any way out, gives the window back to the renderer.
-    const Texture target(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    const Texture target(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) {
         throw Error("cannot draw off the screen: {}", SDL_GetError());
     }
     drawRecorded();
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(), width * 4)) {
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(),
+                             width * 4)) {
         throw Error("cannot read the drawn picture: {}", SDL_GetError());
     }
     return picture;

@@ -55,7 +55,8 @@ int roundedUp(int length) {
 TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer), _largestSide(largestSide(renderer)) {}
 
 TextureCache::Entry& TextureCache::entryFor(const Revision& revision, Look look) {
-    const auto [place, isNew] = (look == Look::NORMAL ? _normal : _silhouettes).try_emplace(revision.get_identity().get());
+    const auto [place, isNew] =
+        (look == Look::NORMAL ? _normal : _silhouettes).try_emplace(revision.get_identity().get());
     if (isNew) place->second.source = revision.get_identity();
     return place->second;
 }
@@ -117,7 +118,8 @@ void TextureCache::allocate(Entry& entry, int width, int height) {
 void TextureCache::upload(Entry& entry, std::span<const std::uint32_t> pixels, Look look) {
     if (look == Look::SILHOUETTE) {
         _scratch.resize(pixels.size());
-        std::ranges::transform(pixels, _scratch.begin(), [](std::uint32_t pixel) { return (pixel >> 24) * 0x01010101; });
+        std::ranges::transform(pixels, _scratch.begin(),
+                               [](std::uint32_t pixel) { return (pixel >> 24) * 0x01010101; });
         pixels = _scratch;
     }
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(), entry.width * 4);
@@ -126,7 +128,9 @@ void TextureCache::upload(Entry& entry, std::span<const std::uint32_t> pixels, L
 
 void TextureCache::sweep() {
     ++_frame;
-    const auto isStale = [this](const auto& item) { return item.second.source.expired() || item.second.keptUntil < _frame; };
+    const auto isStale = [this](const auto& item) {
+        return item.second.source.expired() || item.second.keptUntil < _frame;
+    };
     std::erase_if(_normal, isStale);
     std::erase_if(_silhouettes, isStale);
 }

@@ -70,7 +70,8 @@ TEST(Renderer, AppliesColourTransformsToPicturesShapesAndRectangles) {
     for (const auto& picture : drawnEveryWay(driver)) {
         y = 0;
         for (const auto& row : cases) {
-            for (const double x : {15, 55, 95}) EXPECT_TRUE(isColor(picture->getPixel32(x, y + 15), row.expected)) << row.why << x;
+            for (const double x : {15, 55, 95})
+                EXPECT_TRUE(isColor(picture->getPixel32(x, y + 15), row.expected)) << row.why << x;
             EXPECT_TRUE(isColor(picture->getPixel32(81, y + 1), 0x000080)) << row.why << " spills beside the disc";
             y += 40;
         }
@@ -95,11 +96,12 @@ TEST(Renderer, PlacesRegionsNineSlicesAndScrollRectangles) {
     const struct {
         double x, y;
         std::uint32_t expected;
-    } probes[] = {{47, 44, 0x00FF00},   {60, 50, 0xFF0000},   {43, 44, 0},          {47, 53, 0},   // The region.
-                  {7, 150, 0xFF0000},   {30, 120, 0x00FF00},  {193, 195, 0xFF0000}, {201, 150, 0}, // The panel.
+    } probes[] = {{47, 44, 0x00FF00},   {60, 50, 0xFF0000},   {43, 44, 0},          {47, 53, 0},    // The region.
+                  {7, 150, 0xFF0000},   {30, 120, 0x00FF00},  {193, 195, 0xFF0000}, {201, 150, 0},  // The panel.
                   {310, 318, 0xFF0000}, {310, 322, 0x0000FF}, {310, 298, 0},        {310, 351, 0}, {361, 310, 0}};
     for (const auto& picture : drawnEveryWay(driver)) {
-        for (const auto& [x, y, expected] : probes) EXPECT_TRUE(isColor(picture->getPixel32(x, y), expected)) << x << "," << y;
+        for (const auto& [x, y, expected] : probes)
+            EXPECT_TRUE(isColor(picture->getPixel32(x, y), expected)) << x << "," << y;
     }
 }
 
@@ -118,7 +120,8 @@ TEST(Renderer, DrawsTextAsSharplyAsItsOutlinesAtEveryScale) {
     double y = 10;
     for (const char* font : {"", "Enchanted Land", "Cloister Black Light", "Germania", "Monofonto-Regular"}) {
         for (const double size : {12, 18, 26, 34}) {
-            const auto field = driver.stage().addNew<TextField>("Quarry gold: $ 1,024.50 K ×10", TextFormat{font, size, 0xFFE8B0});
+            const auto field =
+                driver.stage().addNew<TextField>("Quarry gold: $ 1,024.50 K ×10", TextFormat{font, size, 0xFFE8B0});
             field->set_position(10, std::exchange(y, y + field->get_height()));
         }
     }
