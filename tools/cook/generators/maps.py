@@ -13,6 +13,7 @@ def generate(project):
     for path in sorted((project.root / "art/maps").glob("*.toml")):
         placement = Placement(project.root, path)
         # The picture joins a copy of the landscape sheet, whose filters it can then name.
-        sources[f"art/pictures/islands/{placement.name}.svg"] = landscape.replace("</svg>", island(placement) + "</svg>")
+        sheet = landscape.replace("</svg>", island(placement) + "</svg>")
+        sources[f"art/pictures/islands/{placement.name}.svg"] = sheet
         sources[f"art/rigs/island/{placement.name}.rig"] = map_rig(placement)
     return sources

@@ -60,7 +60,8 @@ def roots(land, palette, random):
 
 
 def sea_lanes():
-    return ('<use href="#roads" fill="none" stroke="#0c3060" opacity=".4" stroke-width="5" stroke-dasharray="4 7" y="1"/>'
+    return ('<use href="#roads" fill="none" stroke="#0c3060" opacity=".4" stroke-width="5" '
+            'stroke-dasharray="4 7" y="1"/>'
             '<use href="#roads" fill="none" stroke="#fff6dc" stroke-width="3" stroke-dasharray="4 7"/>')
 
 

@@ -102,7 +102,8 @@ def island(placement):
         below = "".join(coasts.roots(land, palette, random) for land in placement.lands)
         foundation = f'{below}<g filter="url(#shore)">{coasts.cliffs(palette)}</g>{coasts.rainbow_bridges(roads)}'
     else:
-        foundation = f'<g filter="url(#shore)">{coasts.shallows(palette)}{coasts.cliffs(palette)}</g>{coasts.sea_lanes()}'
+        below = coasts.shallows(palette) + coasts.cliffs(palette)
+        foundation = f'<g filter="url(#shore)">{below}</g>{coasts.sea_lanes()}'
     lands = "".join(path(land, closed=True) for land in placement.lands)
     layers = [
         f'<defs><path id="lands" d="{lands}"/><path id="roads" d="{"".join(map(path, roads))}"/>'

@@ -66,7 +66,8 @@ class Placement:
         self.lands = [smooth(ragged(points(outline), Random(outline)), closed=True) for outline in data["lands"]]
         self.rivers = [smooth(points(course)) for course in data.get("rivers", [])]
         self.lakes = [smooth(points(outline), closed=True) for outline in data.get("lakes", [])]
-        self.tints = [(point(centre), point(radii), colour, opacity) for centre, radii, colour, opacity in data["tints"]]
+        self.tints = [(point(centre), point(radii), colour, opacity)
+                      for centre, radii, colour, opacity in data["tints"]]
         self.backdrop = [_prop(line) for line in data.get("backdrop", [])]
         self.props = [_prop(line) for line in data["props"]]
         self.woods = [(wood["part"], wood["fills"], *points(area)) for wood in data["woods"] for area in wood["areas"]]
