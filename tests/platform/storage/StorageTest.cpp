@@ -1,0 +1,179 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <csignal>
+
+#include "platform/core/Singleton.h"
+#include "platform/services/LaunchSettings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/StorageError.h"
+#include "platform/storage/StorageSlot.h"
+#include "support/StageDriver.h"
+
+namespace {
+
+/// Makes one step of a write go wrong. The steps are the calls replaced below, counted from 1.
+struct Mishap {
+    int stepsLeft = 0;
+    bool powerCut = false;
+
+    bool strikes() {
+        if (stepsLeft == 0 || --stepsLeft > 0) return false;
+        if (powerCut) _exit(0);
+        errno = EIO;
+        return true;
+    }
+} mishap;
+
+}  // namespace
+
+extern "C" int fsync(int file) {
+    return mishap.strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, file));
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    return mishap.strikes() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    return mishap.strikes() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+fs::path inDataFolder(const std::string& name) {
+    return LaunchSettings::get_instance().dataFolder / name;
+}
+
+bool store(Value value) {
+    StorageSlot slot("slot", "saved game");
+    slot.set("payload", std::move(value));
+    return slot.flush();
+}
+
+Value stored() {
+    return StorageSlot("slot", "saved game").get("payload");
+}
+
+TEST(Storage, GivesEveryKindBackAsItWentIn) {
+    const Value record = Value::Object{
+        {"whole", -2147483647 - 1},
+        {"wholeReal", 10.0},
+        {"reals", Value::Array{0.1, 1e300, 5e-324, 16079165660.0, HUGE_VAL, -HUGE_VAL}},
+        {"text", "a \"quote\"\n\u00e9"},
+        {"date", Value::Date{1700000000123}},
+        {"notADate", Value::Object{{"$date", 5}}},
+        {"empties", Value::Array{nullptr, false, Value::Array{}, Value::Object{}}},
+    };
+    store(record);
+    EXPECT_EQ(stored(), record);
+    EXPECT_THAT(*files::read(inDataFolder("slot.json")), HasSubstr(R"("date":{"$date":1700000000123})"));
+
+    store(std::nan(""));
+    EXPECT_TRUE(std::isnan(stored().toNumber()));
+}
+
+TEST(Storage, KeepsAWholeRecordWhereverAWriteIsCutOrRefused) {
+    constexpr int STEPS = 5;  // Sync, link, rename the backup, rename the file, sync the folder.
+    for (const bool powerCut : {false, true}) {
+        for (int step = 1; step <= STEPS; ++step) {
+            SCOPED_TRACE(fmt::format("step {}, cut {}", step, powerCut));
+            ASSERT_TRUE(store("old"));
+            if (powerCut) {
+                if (fork() == 0) {
+                    mishap = {step, true};
+                    store("new");
+                    _exit(1);
+                }
+                int status = -1;
+                wait(&status);
+                EXPECT_EQ(status, 0) << "the write never reached this step";
+            } else {
+                mishap = {step, false};
+                const bool onlyTheBackupSuffers = step == 2 || step == 3;
+                EXPECT_EQ(store("new"), onlyTheBackupSuffers);
+            }
+            const bool renamed = step == STEPS || (!powerCut && (step == 2 || step == 3));
+            EXPECT_EQ(Value::fromJson(*files::read(inDataFolder("slot.json"))).find("payload")->toJson(),
+                      renamed ? "\"new\"" : "\"old\"");
+        }
+    }
+}
+
+TEST(Storage, AFullDiskIsShownOnceAndTheNextSaveTriesAgain) {
+    support::StageDriver driver;
+    StorageSlot slot("slot", "saved game");
+    slot.set("payload", "old");
+    slot.flush();
+    slot.set("payload", std::string(2 << 20, 'x'));
+    const auto flushOnFullDisk = [&] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{1 << 20, limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_FALSE(slot.flush());
+        setrlimit(RLIMIT_FSIZE, &limit);
+        driver.step();
+    };
+
+    flushOnFullDisk();
+    EXPECT_EQ(stored(), Value("old"));
+    EXPECT_TRUE(driver.shows("could not be written"));
+    driver.screenshot("notice", 2);
+    driver.tap("notice");
+    flushOnFullDisk();
+    EXPECT_FALSE(driver.find("notice"));
+
+    EXPECT_TRUE(slot.flush());
+    EXPECT_EQ(stored(), slot.get("payload"));
+}
+
+TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {
+    support::StageDriver driver;
+    const std::string damages[] = {"", "{\"payload\": {\"coi", "[1]", std::string(100000, '['), "{\"a\":1e999}"};
+    store("first");
+    store("second");
+    for (const std::string& damage : damages) {
+        files::write(inDataFolder("slot.json"), damage);
+        EXPECT_EQ(stored(), Value("first"));
+        store("third");  // Must not turn the damaged file into the backup.
+    }
+    EXPECT_EQ(files::read(inDataFolder("slot.json-2.damaged")), damages[1]);
+
+    // The warning waits for a player who is away.
+    driver.deactivate();
+    driver.runFor(30);
+    EXPECT_TRUE(driver.shows("was damaged, so its backup was loaded"));
+
+    files::write(inDataFolder("slot.json"), "?");
+    files::write(inDataFolder("slot.json.bak"), "!");
+    EXPECT_TRUE(stored().isNull());
+    EXPECT_EQ(files::read(inDataFolder("slot.json.bak.damaged")), "!");
+    driver.activate();
+    EXPECT_TRUE(driver.runUntil([&] { return driver.shows("a new one was started"); }, 60));
+}
+
+TEST(Storage, RefusesToStartOnAnUnreadableFileOrInAFolderInUse) {
+    fs::create_directories(inDataFolder("slot.json"));
+    EXPECT_THAT(stored, ThrowsMessage<StorageError>(HasSubstr("slot.json: Is a directory")));
+    fs::remove(inDataFolder("slot.json"));
+    EXPECT_FALSE(files::tryLock(inDataFolder("")));
+
+    destroySingletons();
+    const auto otherInstance = files::tryLock(inDataFolder(""));
+    ASSERT_TRUE(otherInstance);
+    EXPECT_THAT(stored, ThrowsMessage<StorageError>(HasSubstr("already running")));
+}
+
+}  // namespace
+}  // namespace platform
