@@ -66,8 +66,8 @@ void LoopbackServer::serve() {
         if (!request) continue;
         const std::scoped_lock lock(_mutex);
         _requests.push_back(*request);
-        const std::string answer =
-            fmt::format("HTTP/1.1 {} X\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", _status, _body.size(), _body);
+        const std::string answer = fmt::format("HTTP/1.1 {} X\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                               _status, _body.size(), _body);
         send(connection.get(), answer.data(), answer.size(), MSG_NOSIGNAL);
     }
 }

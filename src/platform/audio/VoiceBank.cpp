@@ -42,12 +42,14 @@ VoiceBank::VoiceBank() {
 }
 
 VoiceBank::~VoiceBank() {
-    if (!_open) return;
-    _voices = {};
-    _sounds.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (_open) {
+        _voices = {};
+        _sounds.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();  // SDL frees its per-thread error text only for the threads that it started itself.
 }
 
 Mix_Chunk* VoiceBank::load(const std::filesystem::path& file) {

@@ -13,7 +13,8 @@ using testing::StartsWith;
 
 HttpResponse fetch(HttpRequest request) {
     std::optional<HttpResponse> response;
-    const auto handle = HttpClient::get_instance().send(std::move(request), [&](const auto& answer) { response = answer; });
+    const auto handle =
+        HttpClient::get_instance().send(std::move(request), [&](const auto& answer) { response = answer; });
     EXPECT_FALSE(response) << "answers arrive between frames";
     EXPECT_TRUE(support::finishRequests());
     return response.value();

@@ -24,14 +24,17 @@ public:
         g_test_dbus_up(_bus);
         const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-        _connection = g_dbus_connection_new_for_address_sync(g_test_dbus_get_bus_address(_bus), flags, nullptr, nullptr, nullptr);
+        _connection =
+            g_dbus_connection_new_for_address_sync(g_test_dbus_get_bus_address(_bus), flags, nullptr, nullptr, nullptr);
         g_autoptr(GDBusNodeInfo) node = g_dbus_node_info_new_for_xml(R"(
             <node><interface name="org.freedesktop.Notifications"><method name="Notify">
               <arg type="s"/><arg type="u"/><arg type="s"/><arg type="s"/><arg type="s"/><arg type="as"/>
               <arg type="a{sv}"/><arg type="i"/><arg type="u" direction="out"/>
-            </method></interface></node>)", nullptr);
+            </method></interface></node>)",
+                                                                     nullptr);
         static const GDBusInterfaceVTable METHODS{.method_call = onNotify};
-        _object = g_dbus_connection_register_object(_connection, PATH, node->interfaces[0], &METHODS, this, nullptr, nullptr);
+        _object =
+            g_dbus_connection_register_object(_connection, PATH, node->interfaces[0], &METHODS, this, nullptr, nullptr);
         g_variant_unref(g_dbus_connection_call_sync(_connection, "org.freedesktop.DBus", "/", "org.freedesktop.DBus",
                                                     "RequestName", g_variant_new("(su)", NAME, 0U), nullptr,
                                                     G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr));
@@ -56,7 +59,8 @@ public:
 
     /// Notifications are numbered from 1 as they arrive.
     void click(guint32 id) {
-        g_dbus_connection_emit_signal(_connection, nullptr, PATH, NAME, "ActionInvoked", g_variant_new("(us)", id, "default"), nullptr);
+        g_dbus_connection_emit_signal(_connection, nullptr, PATH, NAME, "ActionInvoked",
+                                      g_variant_new("(us)", id, "default"), nullptr);
     }
 
     std::vector<std::string> shown;
@@ -118,7 +122,8 @@ TEST(DesktopNotifications, AFrozenDaemonHoldsUpNeitherFramesNorTheExit) {
 TEST(DesktopNotifications, RepeatOnceAfterASleepAndNeedNoBus) {
     const TraceLog log;
     DesktopNotifications::get_instance().schedule(1, {"Again", "", wallTime() + 1000, 10'000});
-    for (const auto& [seconds, shown] : {std::pair{0.9, 0}, {0.1, 1}, {9.0, 1}, {1.0, 2}, {55.0, 3}, {4.0, 3}, {1.0, 4}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{0.9, 0}, {0.1, 1}, {9.0, 1}, {1.0, 2}, {55.0, 3}, {4.0, 3}, {1.0, 4}}) {
         passSeconds(seconds);
         EXPECT_EQ(log.count("notification Again"), shown);
     }

@@ -49,7 +49,8 @@ TEST(LaunchSettings, AFaultNamesTheFileButQuotesNoValue) {
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT([&] { loadSettings(text); },
-                    testing::ThrowsMessage<Error>(AllOf(HasSubstr("settings.json"), HasSubstr(fault), Not(HasSubstr("SECRET")))));
+                    testing::ThrowsMessage<Error>(
+                        AllOf(HasSubstr("settings.json"), HasSubstr(fault), Not(HasSubstr("SECRET")))));
     }
 }
 

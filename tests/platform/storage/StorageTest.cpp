@@ -89,13 +89,14 @@ TEST(Storage, KeepsAWholeRecordWhereverAWriteIsCutOrRefused) {
             SCOPED_TRACE(fmt::format("step {}, cut {}", step, powerCut));
             ASSERT_TRUE(store("old"));
             if (powerCut) {
-                if (fork() == 0) {
+                const pid_t child = fork();
+                if (child == 0) {
                     mishap = {step, true};
                     store("new");
                     _exit(1);
                 }
                 int status = -1;
-                wait(&status);
+                waitpid(child, &status, 0);
                 EXPECT_EQ(status, 0) << "the write never reached this step";
             } else {
                 mishap = {step, false};

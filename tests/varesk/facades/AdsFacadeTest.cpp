@@ -15,8 +15,8 @@ TEST(AdsFacade, AnInterstitialNeedsBothTheIntervalAndTheRequests) {
     AdsFacade& ads = AdsFacade::get_instance();
     ads.config(60, 2);
     // Seconds since the request before, and the answer.
-    const std::pair<double, bool> requests[] = {{0, false}, {0, true}, {10, false}, {60, true}, {30, false},
-                                                {29, false}, {1, true}, {500, false}};
+    const std::pair<double, bool> requests[] = {{0, false},  {0, true},   {10, false}, {60, true},
+                                                {30, false}, {29, false}, {1, true},   {500, false}};
     for (const auto& [seconds, allowed] : requests) {
         passSeconds(seconds);
         EXPECT_EQ(ads.shouldShowInterstitial(), allowed) << "at " << platform::runTime();

@@ -33,17 +33,19 @@ TEST(AnalyticsFacade, BuildsThePathsOfItsPageViews) {
 
     EXPECT_TRUE(log.contains(R"(spentCredits {"valueToSum":-15,"contentType":"spent","contentId":"Spend X"})"));
     std::erase_if(log.lines, [](const std::string& line) { return line.starts_with("app event"); });
-    EXPECT_THAT(log.lines, testing::ElementsAre("page view /player/premiumCoins/tx/spent/15", "page view /player/restartCoins/tx/spent/0",
-                                                "page view /player/premiumCoins/tx/earned/3", "page view /newPlayer/tutorial/tutorial/7",
-                                                "page view /newPlayer/wonBattle/Millbrook(P2)",
-                                                "page view /newPlayer/localNotification/resumeFrom/null",
-                                                "page view /varesk.AnalyticsFacade"));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre(
+                    "page view /player/premiumCoins/tx/spent/15", "page view /player/restartCoins/tx/spent/0",
+                    "page view /player/premiumCoins/tx/earned/3", "page view /newPlayer/tutorial/tutorial/7",
+                    "page view /newPlayer/wonBattle/Millbrook(P2)",
+                    "page view /newPlayer/localNotification/resumeFrom/null", "page view /varesk.AnalyticsFacade"));
 }
 
 TEST(AnalyticsFacade, SendsNothingBeforeTheConsent) {
     const support::LoopbackServer pages, events;
     LaunchSettings::get_instance().pageViewAddress = pages.url();
-    LaunchSettings::get_instance().appEventAddress = LaunchSettings::get_instance().eventCollectionAddress = events.url();
+    LaunchSettings::get_instance().appEventAddress = LaunchSettings::get_instance().eventCollectionAddress =
+        events.url();
     AnalyticsFacade& analytics = AnalyticsFacade::get_instance();
     analytics.init("id", "site");
     analytics.trackPageView("early");
@@ -77,7 +79,8 @@ TEST(AnalyticsFacade, UploadsQueuedEventsOnceEveryThirtySecondsEvenIfTheServerFa
         ASSERT_EQ(server.requests().size(), uploads);
     }
     const auto request = server.requests()[0];
-    EXPECT_THAT(request.head, AllOf(HasSubstr("POST /3.0/projects/project/events "), HasSubstr("Authorization: SECRET\r\n")));
+    EXPECT_THAT(request.head,
+                AllOf(HasSubstr("POST /3.0/projects/project/events "), HasSubstr("Authorization: SECRET\r\n")));
     EXPECT_EQ(request.body, R"({"duels":[{"event_time":"2026-06-01T12:00:00Z",)"
                             R"("keen":{"timestamp":"2026-06-01T12:00:00Z"},"won":true}]})");
     EXPECT_FALSE(log.contains("SECRET"));

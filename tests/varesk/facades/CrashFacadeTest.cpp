@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "platform/core/Error.h"
+#include "platform/display/Stage.h"
 #include "platform/services/Consent.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/PrivateDesktop.h"
-#include "platform/display/Stage.h"
 #include "support/VirtualTime.h"
 #include "varesk/gamestate/CoinRecord.h"
 
@@ -31,7 +31,8 @@ std::string unzipReport(const std::string& archive) {
 
 std::vector<std::string> keptReports() {
     std::vector<std::string> archives;
-    for (const auto& file : std::filesystem::directory_iterator(LaunchSettings::get_instance().dataFolder / "reports")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(LaunchSettings::get_instance().dataFolder / "reports")) {
         archives.push_back(*platform::files::read(file.path()));
     }
     return archives;
@@ -47,7 +48,8 @@ protected:
     }
 
     void askForReport() {
-        CrashFacade::get_instance().postError("Crash Reported by User", [this](const std::string& reply) { _replies.push_back(reply); });
+        CrashFacade::get_instance().postError("Crash Reported by User",
+                                              [this](const std::string& reply) { _replies.push_back(reply); });
         passSeconds(0.1);
         ASSERT_TRUE(support::finishRequests());
     }
@@ -74,8 +76,8 @@ TEST_F(CrashFacadeTest, PostsAZipWithTheStoredRecordAndLeavesTheRunningGameAlone
     const std::string part = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
     const std::string archive = keptReports().at(0);
     EXPECT_EQ(request.body, part + "\"Filename\"\r\n\r\nreport\r\n" + part +
-                                "\"Filedata\"; filename=\"report\"\r\nContent-Type: application/octet-stream\r\n\r\n" + archive +
-                                "\r\n\r\n" + part + "\"Upload\"\r\n\r\nSubmit Query\r\n--" + boundary + "--");
+                                "\"Filedata\"; filename=\"report\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                                archive + "\r\n\r\n" + part + "\"Upload\"\r\n\r\nSubmit Query\r\n--" + boundary + "--");
 
     const std::string text = unzipReport(archive);
     EXPECT_THAT(archive, HasSubstr(text)) << "the entry is stored without compression";

@@ -25,7 +25,8 @@ TEST(ShareFacade, SavesAPictureOfTheStageAndCopiesTheMessage) {
     ShareFacade::get_instance().init();
     ShareFacade::get_instance().shareScreenshot(*view, "Corvantis", "Get it now!\n");
 
-    const platform::BitmapData picture(fs::directory_iterator(LaunchSettings::get_instance().dataFolder / "shared")->path());
+    const platform::BitmapData picture(
+        fs::directory_iterator(LaunchSettings::get_instance().dataFolder / "shared")->path());
     EXPECT_EQ(picture.get_rect(), (platform::Rectangle{0, 0, 480, 800}));
     EXPECT_EQ(picture.getPixel32(470, 50), 0xFF2A78D0);
     EXPECT_EQ(picture.getPixel32(470, 150), 0U);
@@ -48,7 +49,8 @@ TEST(RatingsFacade, HandsTheBrowserTheGamesOwnPageIfThatIsAWebAddress) {
     }
     setenv("PATH", path.c_str(), 1);
 
-    ASSERT_TRUE(support::pollUntil([&] { return platform::files::read(opened).value_or("").ends_with("corvantis\n"); }));
+    ASSERT_TRUE(
+        support::pollUntil([&] { return platform::files::read(opened).value_or("").ends_with("corvantis\n"); }));
     EXPECT_EQ(platform::files::read(opened), "https://store.example/corvantis\n");
 }
 

@@ -10,7 +10,8 @@ namespace varesk {
 namespace {
 
 std::optional<std::string> savedText() {
-    return platform::files::read(platform::LaunchSettings::get_instance().dataFolder / "vaReskGames-Corvantis-Options.json");
+    return platform::files::read(platform::LaunchSettings::get_instance().dataFolder /
+                                 "vaReskGames-Corvantis-Options.json");
 }
 
 TEST(GameStateManager, StoresTheDefaultsOnAFirstRunAndTheLastSaveOnTheNext) {

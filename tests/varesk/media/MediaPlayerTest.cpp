@@ -22,7 +22,8 @@ struct Options : ISoundSettings {
 class MediaPlayerTest : public testing::Test {
 protected:
     MediaPlayerTest() {
-        constexpr CataloguedSound SOUNDS[] = {{"CLICK", "click.wav"}, {"MAP", "map.mp3", true}, {"DUEL", "duel.mp3", true}};
+        constexpr CataloguedSound SOUNDS[] = {
+            {"CLICK", "click.wav"}, {"MAP", "map.mp3", true}, {"DUEL", "duel.mp3", true}};
         auto music = std::make_unique<Options>(0.5);
         _musicOptions = music.get();
         _player.init(SOUNDS, std::make_unique<Options>(0.7), std::move(music));
