@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+
+#include "currentGame/ai/idle/BaseIdleAIDirector.h"
+#include "currentGame/factions/FactionsManager.h"
+#include "currentGame/gamestate/GameState.h"
+#include "currentGame/gamestate/GameStateController.h"
+#include "currentGame/idle/IdleEngine.h"
+#include "currentGame/idle/IdleFactory.h"
+#include "currentGame/idle/IdleInfrastructure.h"
+#include "currentGame/idle/IdleProduct.h"
+#include "currentGame/provinces/ProvincesManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Singleton.h"
+#include "support/FixtureRealm.h"
+
+namespace {
+
+using namespace currentGame;
+
+void advance(std::int64_t milliseconds) {
+    platform::Clock::get_instance().advance(milliseconds);
+}
+
+/// Leaves all four realms well played and saved, with MAIN loaded.
+void playEveryRealm() {
+    platform::destroySingletons();
+    platform::Clock::get_instance().makeVirtual(1'780'000'000'000);
+    support::loadShippedTables();
+    GameState::current().powerRestart();
+    for (const char* realm : {"ASGARD", "GREEK", "FROZEN", "MAIN"}) {
+        support::enterFixtureRealm(realm);
+        for (FactionMember* member : FactionsManager::get_instance().getAllMembers()) {
+            IdleEngine& engine = *member->strategicInfo->idleEngine;
+            for (int level = 0; level < 25; ++level) {
+                for (const auto& id : IdleInfrastructure::getIds()) engine.upgradeInfrastructure(id, true);
+                for (const auto& id : IdleFactory::getIds()) engine.upgradeFactory(id, true);
+            }
+            engine.set_money(1.234e15);
+            for (const auto& id : IdleProduct::getIds()) {
+                engine.forceProductCreation(id);
+                engine.produce(id);
+            }
+        }
+        GameStateController::get_instance().saveAllStrategicInfos();
+    }
+}
+
+/// The member with every province, and so with the most to compute.
+StrategicInfo& conqueror(const std::string& id) {
+    FactionMember& member = support::member(id);
+    auto& provinces = ProvincesManager::get_instance();
+    for (const auto& province : provinces.allProvincesIds()) provinces.assignProvince(member, province, false);
+    return *member.strategicInfo;
+}
+
+/// The argument is the seconds since the last tick: crediting a year must cost what a minute does.
+void PlayerTick(benchmark::State& state) {
+    playEveryRealm();
+    IdleEngine& engine = *conqueror("player1").idleEngine;
+    for (auto _ : state) {
+        advance(state.range(0) * 1000);
+        engine.update();
+    }
+}
+BENCHMARK(PlayerTick)->Arg(60)->Arg(365 * 24 * 3600)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
+
+void ComputerTickWithIdleAI(benchmark::State& state) {
+    playEveryRealm();
+    StrategicInfo& info = conqueror("cpu1");
+    for (auto _ : state) {
+        advance(500);
+        info.idleEngine->update();
+        info.idleAIDirector->update();
+    }
+}
+BENCHMARK(ComputerTickWithIdleAI)->Unit(benchmark::kMicrosecond);
+
+/// A whole save. The processor time is the encoding and writing; the wall time adds the wait for the disk.
+void SaveFourRealms(benchmark::State& state) {
+    playEveryRealm();
+    for (auto _ : state) {
+        advance(1000);
+        conqueror("player1").update();
+        GameStateController::get_instance().save();
+    }
+    state.counters["bytes"] = static_cast<double>(GameState::current().toObject().toJson().size());
+}
+BENCHMARK(SaveFourRealms)->Unit(benchmark::kMillisecond);
+
+}  // namespace

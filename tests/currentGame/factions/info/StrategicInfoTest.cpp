@@ -1,0 +1,156 @@
+#include "currentGame/factions/info/StrategicInfo.h"
+
+#include <gmock/gmock.h>
+
+#include "currentGame/events/FactionMemberEvent.h"
+#include "currentGame/gamestate/GameState.h"
+#include "currentGame/idle/IdleEngine.h"
+#include "platform/core/Strings.h"
+#include "support/FixtureRealm.h"
+#include "support/TraceLog.h"
+#include "support/VirtualTime.h"
+#include "varesk/facades/AnalyticsFacade.h"
+
+namespace currentGame {
+namespace {
+
+using testing::ElementsAre;
+
+class StrategicInfoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        support::enterFixtureRealm();
+        varesk::AnalyticsFacade::get_instance().init("", "");
+    }
+
+    static StrategicInfo& info(const std::string& id = "player1") { return *support::member(id).strategicInfo; }
+    static IdleEngine& engine(const std::string& id = "player1") { return *info(id).idleEngine; }
+    static std::string& snapshot() { return GameState::current().getScenarioIdleInfo("MAIN")["player1"]; }
+
+    /// Saves a player who has 777 money and two units in training.
+    static std::string playedSnapshot() {
+        engine().produce("SOLDIER");
+        engine().produce("PEASANT");
+        engine().set_money(777);
+        info().save();
+        return snapshot();
+    }
+
+    static void load(std::string text) {
+        snapshot() = std::move(text);
+        info().load();
+    }
+};
+
+TEST_F(StrategicInfoTest, ProvincesSupplyTheResourcesThatUnlockBuildings) {
+    info().assignProvince("P3", false);
+    info().assignProvince("P3", false);
+    EXPECT_EQ(engine().getStrategicResourceStatus("ROCK"), 2);
+    EXPECT_FALSE(engine().getFactoryStatus("BARRACKS")->locked);
+    EXPECT_EQ(snapshot(), "");
+
+    info().unAssignProvince("P1");
+    EXPECT_THAT(info().get_provinces(), ElementsAre("P3"));
+    EXPECT_TRUE(engine().getInfrastructureStatus("SMITHY")->locked);
+    EXPECT_NE(snapshot(), "");
+}
+
+TEST_F(StrategicInfoTest, TheEconomyRunsOnEveryNthVisitOfAMemberWithProvinces) {
+    for (const char* id : {"cpu2", "player1"}) engine(id).upgradeInfrastructure("ROCK_MINE", true);
+    info().unAssignProvince("P1");
+    passSeconds(12);
+    for (const double expected : {100.0, 100.0, 120.0}) {
+        info("cpu2").update();
+        EXPECT_DOUBLE_EQ(engine("cpu2").get_money(), expected);
+    }
+    info().update();
+    info().assignProvince("P1");
+    info().update();
+    EXPECT_NEAR(engine().get_money(), 1200 + 12 * 2.02, 1e-9) << "the first tick covers the time without provinces";
+}
+
+TEST_F(StrategicInfoTest, TheAttackGateReportsItsChanges) {
+    std::string changes;
+    auto& dispatcher = support::member("player1").eventDispatcher;
+    platform::Scope scope;
+    scope += dispatcher.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_CAN_ATTACK, [&] { changes += '+'; });
+    scope +=
+        dispatcher.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_CANNOT_ATTACK, [&] { changes += '-'; });
+    info().set_canAttack(true);
+    info().postponeAttack(3);
+    info().postponeAttack(5);
+    passSeconds(2.9);
+    EXPECT_EQ(changes, "+-");
+    passSeconds(0.2);
+    EXPECT_EQ(changes, "+-+");
+
+    info().postponeAttack(1);
+    support::enterFixtureRealm("FROZEN");
+    passSeconds(5);  // The timers of the old realm's member must have died with it.
+    EXPECT_EQ(changes, "+-+-");
+}
+
+TEST_F(StrategicInfoTest, ABrokenSnapshotResetsTheMemberAndIsReported) {
+    const std::string sound = playedSnapshot();
+    const char* const UNREADABLE = "Corrupted-Save-Exception-Reset";
+    const struct {
+        const char *why, *from, *to, *pageView;
+    } cases[] = {
+        {"a member is missing", "lastDate", "lostDate", UNREADABLE},
+        {"a number for the date", "lastDatev", "lastDated", UNREADABLE},
+        {"an object for a map", "y9:factoriesb", "y9:factorieso", UNREADABLE},
+        {"a flag for the money", "i777", "t", UNREADABLE},
+        {"money that is no number", "i777", "N", UNREADABLE},
+        {"a negative level", "y5:ownedz", "y5:ownedi-1", UNREADABLE},
+        {"a record of another class", "y41:currentGame.idle.status.IdleFactoryStatus",
+         "y42:currentGame.idle.status.IdleResourceStatus", UNREADABLE},
+        {"an unknown province", "y2:P1", "y2:P9", UNREADABLE},
+        {"an unknown factory", "TOWN", "CITY", UNREADABLE},
+        {"an unknown infrastructure", "SMITHY", "BAKERY", UNREADABLE},
+        {"a factory is missing", "y8:BARRACKS", "y4:TOWN", "Corrupted-Save-Sanity-Reset-player1"},
+    };
+    for (const auto& row : cases) {
+        load(sound);
+        const TraceLog log;
+        load(platform::replaceAll(sound, row.from, row.to));
+        EXPECT_EQ(log.count(row.pageView), 1) << row.why;
+        EXPECT_EQ(engine().get_money(), 50 * 24) << row.why;
+        EXPECT_TRUE(info().get_provinces().empty()) << row.why;
+    }
+}
+
+TEST_F(StrategicInfoTest, NoCutOrGarbledSnapshotBreaksTheGame) {
+    const std::string sound = playedSnapshot();
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        load(sound.substr(0, at));
+        ASSERT_EQ(engine().get_money(), 50 * 24) << "cut at " << at;
+
+        std::string garbled = sound;
+        garbled[at] = "9tznPh"[at % 6];
+        load(garbled);
+        info().init();
+        info().update();
+        engine().cancelProductionSpot(0);
+        ASSERT_TRUE(info().sanityCheck()) << garbled;
+    }
+}
+
+TEST_F(StrategicInfoTest, AUnitThatTheTablesRenamedCostsOnlyThatUnit) {
+    load(platform::replaceAll(playedSnapshot(), "SOLDIER", "OLDTYPE"));
+    EXPECT_EQ(engine().get_money(), 777);
+    EXPECT_EQ(engine().getResourceStatus("SOLDIER")->owned, 0);
+    EXPECT_THAT(info().get_deployableUnits(), ElementsAre("PEASANT"));
+    EXPECT_EQ(engine().getProductionSpot(0)->id, "PEASANT");
+    EXPECT_EQ(engine().produce("PEASANT"), 1);
+}
+
+TEST_F(StrategicInfoTest, LoadsNothingWhileAnotherRealmIsCurrent) {
+    playedSnapshot();
+    engine().set_money(5);
+    GameState::current().set_currentScenario("FROZEN");
+    info().load();
+    EXPECT_EQ(engine().get_money(), 5);
+}
+
+}  // namespace
+}  // namespace currentGame
