@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "currentGame/utils/ActionTimerComponent.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "support/VirtualTime.h"
+
+namespace currentGame {
+namespace {
+
+constexpr double MICROSECOND = 1e-6;
+
+ActionTimerComponent timerOf(const std::string& base, const std::string& multiplier = "1",
+                             const std::string& shape = "LINEAL") {
+    return ActionTimerComponent(
+        {"Members.csv", "cpu1", {{"ACTION_BASE", base}, {"ACTION_MULT", multiplier}, {"ACTION_FUNC", shape}}});
+}
+
+TEST(OrganizationTimer, IsFullButNotDueUntilArmed) {
+    auto timer = timerOf("100");
+    timer.restartFrom(3, SimpleTimerComponent::NEVER_ARMED);
+    EXPECT_FALSE(timer.isDue());
+    EXPECT_EQ(timer.get_secondsLeft(), 0);
+    EXPECT_EQ(timer.get_currentLevel(), 4);
+
+    timer.start(0);
+    EXPECT_TRUE(timer.isDue()) << "a linear curve gives no length without provinces";
+    timer.stop();
+    EXPECT_EQ(timer.get_progress(), 1);
+}
+
+TEST(OrganizationTimer, KeepsItsLengthWhileStartedAndRunsOnWhileStopped) {
+    auto timer = timerOf("30", "2,0", "EXP");
+    timer.start(2);
+    passSeconds(60);
+    timer.start(5);
+    EXPECT_NEAR(timer.get_secondsLeft(), 60, MICROSECOND);
+
+    timer.stop();
+    passSeconds(30);
+    EXPECT_NEAR(timer.get_progress(), 0.75, MICROSECOND);
+    passSeconds(30);
+    EXPECT_EQ(timer.get_progress(), 1);
+    EXPECT_FALSE(timer.isDue());
+}
+
+TEST(OrganizationTimer, MeasuresTheWayBetweenQuarterMarks) {
+    auto timer = timerOf("100");
+    timer.start(1);
+    EXPECT_EQ(timer.get_secondsToPreviousLevel(), 0);
+    passSeconds(30);
+    EXPECT_EQ(timer.get_currentLevel(), 1);
+    EXPECT_NEAR(timer.get_secondsToNextLevel(), 20, MICROSECOND);
+    EXPECT_NEAR(timer.get_secondsToPreviousLevel(), 5, MICROSECOND);
+    timer.finishNow();
+    EXPECT_TRUE(timer.isDue());
+    EXPECT_EQ(timer.get_secondsToNextLevel(), 0);
+}
+
+TEST(OrganizationTimer, SetToAMarkIsAtThatLevelWhateverTheLength) {
+    for (int provinces = 1; provinces <= 12; ++provinces) {
+        auto timer = timerOf("180", "1,17", "EXP");
+        timer.start(provinces);
+        for (int level = 0; level <= 4; ++level) {
+            platform::Clock::get_instance().advance(137);
+            timer.set_progress(level / 4.0);
+            EXPECT_EQ(timer.get_currentLevel(), level) << provinces << " provinces";
+            EXPECT_NEAR(timer.get_secondsLeft(), timer.get_totalSeconds() * (4 - level) / 4, MICROSECOND);
+        }
+    }
+}
+
+TEST(OrganizationTimer, ResumingGivesGraceOnlyWhenItRanOut) {
+    auto timer = timerOf("100");
+    const double anHourAgo = SimpleTimerComponent::get_currentTime() - 3600;
+    timer.restartFrom(2, anHourAgo);
+    EXPECT_TRUE(timer.isDue());
+    EXPECT_EQ(timer.get_totalSeconds(), 200);
+
+    timer.resume(true);
+    EXPECT_NEAR(timer.get_secondsLeft(), 3, MICROSECOND);
+    timer.resume(false);
+    EXPECT_NEAR(timer.get_secondsLeft(), 3, MICROSECOND);
+
+    timer.restartFrom(2, anHourAgo);
+    timer.stop();
+    platform::scriptRandom({0.25});
+    timer.resume(false);
+    EXPECT_NEAR(timer.get_secondsLeft(), 30, MICROSECOND);
+}
+
+}  // namespace
+}  // namespace currentGame
