@@ -48,6 +48,8 @@ StorageSlot::StorageSlot(const std::string& name, std::string subject)
     Notices::get_instance().warn(fmt::format("Your {} was {}, so {}.{}", _subject, damaged ? "damaged" : "missing",
                                              backup == Found::GOOD ? "its backup was loaded" : "a new one was started",
                                              damaged ? " The damaged file is kept in the data folder." : ""));
+    // Otherwise every start before the next save would find the file missing, and say so.
+    if (backup == Found::GOOD) flush();
 }
 
 StorageSlot::Found StorageSlot::readFrom(const std::filesystem::path& file) {

@@ -147,7 +147,7 @@ TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {
     for (const std::string& damage : damages) {
         files::write(inDataFolder("slot.json"), damage);
         EXPECT_EQ(stored(), Value("first"));
-        store("third");  // Must not turn the damaged file into the backup.
+        EXPECT_EQ(files::read(inDataFolder("slot.json")), files::read(inDataFolder("slot.json.bak")));
     }
     EXPECT_EQ(files::read(inDataFolder("slot.json-2.damaged")), damages[1]);
 
