@@ -114,6 +114,8 @@ class ArmatureBuilder:
     def _build_move(self, move, bones):
         words = move.words
         movement = Movement(int(words.number("frames", 1)), "loop" in words.plain, words.number("blend", 0), {})
+        if movement.length < 1:
+            raise words.line.error("frames must be at least 1")
         named = {name: [] for name in bones}
         for track_words, text in move.tracks:
             track = read_track(track_words, text, movement.length, read_easing(words, 0), self._scale)
