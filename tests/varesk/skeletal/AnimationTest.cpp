@@ -179,6 +179,23 @@ TEST_F(Playback, AnyListenerMayDisposeAndReleaseItsArmature) {
     }
 }
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t), void (*)(const volatile void*));
+
+TEST_F(Playback, AStepAllocatesNothing) {
+    static thread_local int allocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {});
+    load("<mov name='m' dr='3' drTW='3' lp='1'><b name='b'><f evt='e'/><f dI='1' z='2'/><f dI='-1'/></b></mov>");
+    ASSERT_GT(allocations, 0);
+    scope.clear();
+    player().gotoAndPlay("m");
+    WorldClock::clock().add(armature);
+    const int before = allocations;
+    for (int step = 0; step < 9; ++step) WorldClock::clock().advanceTime(FRAME);
+    EXPECT_EQ(allocations, before);
+}
+#endif
+
 TEST(NestedPlayback, FollowsItsOwnerAndItsKeyFramesWhileOnStage) {
     const auto owner = armatureOf("<a name='A'><b name='b'><d name='B' isArmature='1'/></b></a><a name='B'/>", R"(
         <a name='A'><mov name='m' dr='4' drTW='4'><b name='b'><f/><f dr='2' mov='cue'/><f dI='-1'/></b></mov></a>
