@@ -13,7 +13,8 @@ void AdvanceHundredArmatures(benchmark::State& state) {
         bones += fmt::format("<b name='{0}' parent='{1}' x='{0}' z='{0}'><d name='w1'/></b>", bone, (bone + 1) / 2 - 1);
         tracks += fmt::format("<b name='{}'><f dr='4' twE='2'/><f dr='4' twE='2' x='5' kX='40' kY='40'/></b>", bone);
     }
-    armatureOf("<a name='A'>" + bones + "</a>", "<a name='A'><mov name='m' dr='8' drTW='8' lp='1'>" + tracks + "</mov></a>");
+    armatureOf("<a name='A'>" + bones + "</a>",
+               "<a name='A'><mov name='m' dr='8' drTW='8' lp='1'>" + tracks + "</mov></a>");
 
     WorldClock clock;
     std::vector<ArmaturePtr> armatures(100);

@@ -15,7 +15,7 @@ protected:
 
     /// Long enough for one such movement, and not for two.
     void playOneMovement() {
-        for (int step = 0; step < 5; ++step) clock.advanceTime(0.1);
+        for (int step = 0; step < 20; ++step) clock.advanceTime(1 / 45.0);
     }
 
     static std::string movementOf(Armature& armature) { return armature.get_animation().get_movementID(); }

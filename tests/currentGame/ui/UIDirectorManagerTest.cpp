@@ -19,8 +19,14 @@ using platform::Point;
 class UIDirector : public EffectsTest {
 protected:
     std::shared_ptr<Unit> addUnit() {
-        const auto unit = layer->addNew<Unit>(varesk::CSVRow("units", "U", {{"ID", "U"}, {"ARMATURE", "Figure"}, {"ROLE", "INFANTRY"},
-            {"CATEGORY", "INFANTRY"}, {"UNIT_TYPE", "GROUND"}, {"ARMOR_TYPE", "SOFT"}, {"ATK_TYPE", "SWORD"}}));
+        const auto unit = layer->addNew<Unit>(varesk::CSVRow("units", "U",
+                                                             {{"ID", "U"},
+                                                              {"ARMATURE", "Figure"},
+                                                              {"ROLE", "INFANTRY"},
+                                                              {"CATEGORY", "INFANTRY"},
+                                                              {"UNIT_TYPE", "GROUND"},
+                                                              {"ARMOR_TYPE", "SOFT"},
+                                                              {"ATK_TYPE", "SWORD"}}));
         unit->skin("ui", "", false);
         return unit;
     }
@@ -31,7 +37,8 @@ protected:
         const auto view = platform::toolkit::buildLayoutFromText(R"(<vbox>
             <button id="PauseButton" text="Pause"/><button id="EndTurnButton" text="End"/>
             <box id="TextPanel" width="100" height="50"/>
-            <box id="MainCenteredMessage"><text id="MessageText"/></box></vbox>)", "hud");
+            <box id="MainCenteredMessage"><text id="MessageText"/></box></vbox>)",
+                                                                 "hud");
         director.init(overlay, backOverlay, view, [this] { return computerTurn; });
     }
 
@@ -68,8 +75,10 @@ TEST_F(UIDirector, AnswersEffectEventsOnOccupiedCells) {
 TEST_F(UIDirector, SlidesElementsAwayAndBack) {
     layer->get_graphics().beginFill(0);
     layer->get_graphics().drawRect(0, 0, 100, 300);
-    for (const auto& [direction, hidden] : {std::pair{UIHideDirection::BOTTOM, Point{0, 600}}, {UIHideDirection::TOP, {0, -600}},
-                                            {UIHideDirection::LEFT, {-200, 0}}, {UIHideDirection::RIGHT, {200, 0}}}) {
+    for (const auto& [direction, hidden] : {std::pair{UIHideDirection::BOTTOM, Point{0, 600}},
+                                            {UIHideDirection::TOP, {0, -600}},
+                                            {UIHideDirection::LEFT, {-200, 0}},
+                                            {UIHideDirection::RIGHT, {200, 0}}}) {
         director.changeSpriteVisibility(layer, false, direction, 0.7, 2);
         EXPECT_FALSE(layer->get_mouseEnabled() || layer->get_mouseChildren()) << "from the start of the slide";
         passSeconds(1);

@@ -26,7 +26,8 @@ protected:
             scope += armature->addEventListener(type, [this, type] { note(type); });
         }
         for (const auto type : {FrameEvent::BONE_FRAME_EVENT, FrameEvent::MOVEMENT_FRAME_EVENT}) {
-            scope += armature->addEventListener<FrameEvent>(type, [this](const FrameEvent& event) { note(event.frameLabel); });
+            scope += armature->addEventListener<FrameEvent>(
+                type, [this](const FrameEvent& event) { note(event.frameLabel); });
         }
     }
 
@@ -54,7 +55,8 @@ protected:
 TEST(Easing, MixesItsCurvesWithTheStraightLine) {
     const struct {
         double progress, easing, expected;
-    } cases[] = {{0.5, 0, 0.5}, {0.5, 1, 0.7071}, {0.5, -1, 0.2929}, {0.5, 0.5, 0.6036}, {0.25, 2, 0.1464}, {0.5, NAN, 0}};
+    } cases[] = {{0.5, 0, 0.5},      {0.5, 1, 0.7071},  {0.5, -1, 0.2929},
+                 {0.5, 0.5, 0.6036}, {0.25, 2, 0.1464}, {0.5, NAN, 0}};
     for (const auto& row : cases) EXPECT_NEAR(Tween::getEaseValue(row.progress, row.easing), row.expected, 1e-4);
 }
 
@@ -74,7 +76,8 @@ TEST_F(Playback, FollowsItsTrack) {
         {"a quarter behind", "lp='1'", "dl='0.25'", "<f dr='2'/><f dr='2' x='8'/>", {4, 0, 4, 8}},
     };
     for (const auto& row : cases) {
-        load(fmt::format("<mov name='m' dr='4' drTW='4' to='9' {}><b name='b' {}>{}</b></mov>", row.movement, row.track, row.frames));
+        load(fmt::format("<mov name='m' dr='4' drTW='4' to='9' {}><b name='b' {}>{}</b></mov>", row.movement, row.track,
+                         row.frames));
         player().gotoAndPlay("m");
         EXPECT_THAT(run(static_cast<int>(row.expected.size())), Pointwise(DoubleNear(1e-3), row.expected)) << row.why;
     }
@@ -82,7 +85,8 @@ TEST_F(Playback, FollowsItsTrack) {
 
 TEST_F(Playback, TurnsTheShorterWayRoundPlusExtraTurns) {
     for (const auto& [turns, halfway] : {std::pair{0, 180}, {1, 360}, {-1, 0}}) {
-        load(fmt::format("<mov name='m' dr='3' drTW='3'><b name='b'><f dr='2' kX='170'/><f kX='-170' twR='{}'/></b></mov>", turns));
+        load(fmt::format(
+            "<mov name='m' dr='3' drTW='3'><b name='b'><f dr='2' kX='170'/><f kX='-170' twR='{}'/></b></mov>", turns));
         player().gotoAndPlay("m");
         run(2);
         EXPECT_NEAR(bone().global.skewX, halfway * DEGREE, 1e-9) << turns;
@@ -90,9 +94,12 @@ TEST_F(Playback, TurnsTheShorterWayRoundPlusExtraTurns) {
 }
 
 TEST_F(Playback, BlendsInThenPlaysAndCompletesOnce) {
-    load("<mov name='m' dr='4' to='2' drTW='8'><b name='b'><f dr='2' x='10'/><f dr='2' evt='hit'/></b><f dr='4' evt='go'/></mov>");
+    load(
+        "<mov name='m' dr='4' to='2' drTW='8'><b name='b'><f dr='2' x='10'/><f dr='2' evt='hit'/></b><f dr='4' "
+        "evt='go'/></mov>");
     player().play();
-    const auto change = armature->addEventListener<AnimationEvent>(AnimationEvent::MOVEMENT_CHANGE,
+    const auto change = armature->addEventListener<AnimationEvent>(
+        AnimationEvent::MOVEMENT_CHANGE,
         [this](const AnimationEvent& event) { note(fmt::format("{}>{}", event.exMovementID, event.movementID)); });
     player().gotoAndPlay("m");
     player().gotoAndPlay("unknown");
@@ -164,7 +171,8 @@ TEST_F(Playback, AStepOfAgesLandsInTheRightPlace) {
 }
 
 TEST_F(Playback, AnyListenerMayDisposeAndReleaseItsArmature) {
-    for (const auto type : {AnimationEvent::START, AnimationEvent::COMPLETE, FrameEvent::BONE_FRAME_EVENT, FrameEvent::MOVEMENT_FRAME_EVENT}) {
+    for (const auto type : {AnimationEvent::START, AnimationEvent::COMPLETE, FrameEvent::BONE_FRAME_EVENT,
+                            FrameEvent::MOVEMENT_FRAME_EVENT}) {
         load("<mov name='m' dr='2'><b name='b'><f evt='e' mov='m'/><f/></b><f evt='e' mov='none'/><f/></mov>");
         ArmatureManager::get_instance().dispose();
         player().gotoAndPlay("m");
@@ -180,11 +188,13 @@ TEST_F(Playback, AnyListenerMayDisposeAndReleaseItsArmature) {
 }
 
 #ifdef __SANITIZE_ADDRESS__
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t), void (*)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
 
 TEST_F(Playback, AStepAllocatesNothing) {
     static thread_local int allocations = 0;
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {});
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
+                                              [](const volatile void*) {});
     load("<mov name='m' dr='3' drTW='3' lp='1'><b name='b'><f evt='e'/><f dI='1' z='2'/><f dI='-1'/></b></mov>");
     ASSERT_GT(allocations, 0);
     scope.clear();

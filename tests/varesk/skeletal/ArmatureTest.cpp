@@ -43,7 +43,8 @@ TEST(Armature, RestacksByZOnlyWhenDueAndDropsStrangers) {
 }
 
 TEST(Armature, SwitchesSlotsInPlaceEvenThroughAnEmptyOne) {
-    const auto armature = armatureOf("<a name='A'><b name='b' x='9'><d name='w1'/><d name='missing'/><d name='w3'/></b></a>");
+    const auto armature =
+        armatureOf("<a name='A'><b name='b' x='9'><d name='w1'/><d name='missing'/><d name='w3'/></b></a>");
     Bone& bone = armature->requireBone("b");
     EXPECT_THAT(shownWidths(*armature), ElementsAre(1));
     bone.changeDisplay(5);

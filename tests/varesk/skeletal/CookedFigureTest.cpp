@@ -3,6 +3,7 @@
 #include "support/FixtureRigs.h"
 #include "support/StageDriver.h"
 #include "varesk/skeletal/animation/WorldClock.h"
+#include "varesk/skeletal/objects/SkeletonData.h"
 
 namespace varesk::skeletal {
 namespace {
@@ -59,6 +60,27 @@ TEST_F(CookedFigure, FlashesAndFades) {
     EXPECT_EQ(colourAt(0, -10), 0xFFFFFFFF);
     play(12, "figure-6-fallen");
     EXPECT_NEAR(colourAt(-10, 0) & 0xFF, 128, 2);
+}
+
+TEST(CookedRigs, EveryArmatureOfTheGameBuildsAndEveryFiniteMovementCompletes) {
+    auto& factory = ArmatureManager::get_instance();
+    for (const std::string folder : {"img/ui_output/", "img/island_output/", "img/units_output/"}) {
+        const auto skeleton =
+            factory.parseData(folder + "skeleton.xml", folder + "texture.xml", folder + "texture.png");
+        for (const std::string& name : skeleton->get_armatureNames()) {
+            const ArmaturePtr armature = factory.requireArmature(name);
+            for (const BonePtr& bone : armature->getBones())
+                EXPECT_TRUE(bone->get_display()) << name << " " << bone->name;
+
+            Animation& player = armature->get_animation();
+            for (const std::string& movement : player.get_movementList()) {
+                player.gotoAndPlay(movement);
+                for (int step = 0; step < 2; ++step) armature->advanceTime(60);
+                EXPECT_NE(player.get_isComplete(), player.get_animationData()->getMovementData(movement)->loop)
+                    << name << " " << movement;
+            }
+        }
+    }
 }
 
 }  // namespace

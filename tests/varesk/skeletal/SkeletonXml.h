@@ -39,7 +39,8 @@ inline std::shared_ptr<BitmapTextureAtlas> atlasOf(std::string_view regions) {
 /// Registers the skeleton with the regions "w1", "w2" and "w3", as wide as their numbers, and builds its armature "A".
 inline ArmaturePtr armatureOf(std::string_view armatures, std::string_view animations = {}) {
     std::string regions;
-    for (const int width : {1, 2, 3}) regions += fmt::format("<r name='w{0}' x='0' y='0' width='{0}' height='1'/>", width);
+    for (const int width : {1, 2, 3})
+        regions += fmt::format("<r name='w{0}' x='0' y='0' width='{0}' height='1'/>", width);
     auto& factory = ArmatureManager::get_instance();
     factory.addTextureAtlas(atlasOf(regions));
     factory.addSkeletonData(skeletonOf(armatures, animations));

@@ -37,7 +37,8 @@ TEST(WorldClock, MeasuresAndScalesItsSteps) {
 
 TEST(WorldClock, SurvivesChangesInTheMiddleOfAStep) {
     WorldClock clock;
-    const auto first = std::make_shared<Recorder>(), added = std::make_shared<Recorder>(), late = std::make_shared<Recorder>();
+    const auto first = std::make_shared<Recorder>(), added = std::make_shared<Recorder>(),
+               late = std::make_shared<Recorder>();
     auto dying = std::make_shared<Recorder>();
     clock.add(first);
     clock.add(dying);

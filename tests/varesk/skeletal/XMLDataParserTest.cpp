@@ -14,7 +14,9 @@ constexpr double NaN = platform::NOT_A_NUMBER;
 
 std::shared_ptr<const MovementData> movementOf(std::string_view movement) {
     return skeletonOf("<a name='A'><b name='b' x='5' cX='2' z='3'/><b name='other'/></a>",
-                      fmt::format("<a name='A'>{}</a>", movement))->getAnimationData("A")->getMovementData("m");
+                      fmt::format("<a name='A'>{}</a>", movement))
+        ->getAnimationData("A")
+        ->getMovementData("m");
 }
 
 TEST(XMLDataParser, ReadsNumbersAndBooleansLeniently) {
@@ -22,8 +24,13 @@ TEST(XMLDataParser, ReadsNumbersAndBooleansLeniently) {
         const char* attribute;
         double number;
         bool boolean;
-    } cases[] = {{"", 7, true}, {"v=''", NaN, false}, {"v='0'", 0, false}, {"v='null'", NaN, false},
-                 {"v='false'", NaN, false}, {"v='no'", NaN, true}, {"v=' -1.5px'", -1.5, true}};
+    } cases[] = {{"", 7, true},
+                 {"v=''", NaN, false},
+                 {"v='0'", 0, false},
+                 {"v='null'", NaN, false},
+                 {"v='false'", NaN, false},
+                 {"v='no'", NaN, true},
+                 {"v=' -1.5px'", -1.5, true}};
     for (const auto& row : cases) {
         const auto document = documentOf(fmt::format("<e {}/>", row.attribute));
         EXPECT_THAT(getNumber(document.first_child(), "v", 7), NanSensitiveDoubleEq(row.number)) << row.attribute;
@@ -36,7 +43,8 @@ TEST(XMLDataParser, TakesBonesIntoTheirParentsSpaceAndOrdersThemByLevel) {
         <b name='child' parent='root' x='110' y='50' kX='120' kY='90' z='-3'/> text <!-- comment -->
         <b name='orphan' parent='nobody' x='4' z='5'/>
         <b name='root' x='100' y='50' kX='90' kY='90'/>
-        <b name='early' parent='root' z='-2001'/></a>)")->getArmatureData("A");
+        <b name='early' parent='root' z='-2001'/></a>)")
+                              ->getArmatureData("A");
     EXPECT_THAT(armature->get_boneNames(), ElementsAre("early", "root", "orphan", "child"));
     const BoneTransform child = armature->getBoneData("child")->node;
     EXPECT_NEAR(child.x, 0, 1e-9);
@@ -88,7 +96,8 @@ TEST(XMLDataParser, RefusesWhatCouldNotBeBuiltOrPlayedAndNamesTheArmature) {
     } cases[] = {
         {"<a name='A'><b name='b' parent='c'/><b name='c' parent='b'/></a>", "", "cycle"},
         {"<a name='A'><b name='b'><d name='B' isArmature='1'/></b></a>"
-         "<a name='B'><b name='b'><d name='A' isArmature='1'/></b></a>", "", "nests itself"},
+         "<a name='B'><b name='b'><d name='A' isArmature='1'/></b></a>",
+         "", "nests itself"},
         {"", "<mov name='m'/>", "not defined"},
         {oneBone, "<mov name='m'><b name='c'><f/></b></mov>", "no bone \"c\""},
         {oneBone, "<mov name='m'><b name='b'><f dr='0'/><f dr='0'/></b></mov>", "take no time"},
