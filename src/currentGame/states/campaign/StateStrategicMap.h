@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "varesk/states/base/StateLayoutUI.h"
+
+namespace currentGame {
+
+class FactionMember;
+class ModifyTimerEvent;
+class RealmMapView;
+class Reward;
+class RewardIcon;
+class RewardsEvent;
+class RewardsManager;
+class Scenario;
+class StateIdleTechTree;
+class StateStrategicMap_BattleTimerController;
+class StateStrategicMap_CoinsController;
+class StateStrategicMap_InfoTextPanelController;
+class StateStrategicMap_MemberDetailTooltipController;
+
+/// The screen on which a realm is played: its map under the news panel, the organization timer, the coin counters and
+/// the province tooltip. It lies over the driver, and swaps places with the economy screen, which it creates.
+class StateStrategicMap : public varesk::StateLayoutUI {
+public:
+    using Members = std::vector<FactionMember*>;
+
+    /// With `showSummary` the welcome-back summary opens once the loading picture has faded.
+    StateStrategicMap(FactionMember& player, const Scenario& scenario, bool showSummary = false);
+    ~StateStrategicMap() override;
+
+    void init(const platform::SpritePtr& container) override;
+    void show() override;
+    void hide() override;
+    int update() override;
+    void destroy() override;
+    void onActivate(const platform::Event& event) override;
+
+    /// False while the economy screen is in front; a pop-up over the map leaves it true.
+    bool get_active() const { return _active; }
+    FactionMember& get_player() const { return _player; }
+    RealmMapView& get_realmView() const { return *_realmView; }
+
+    /// Darkens the map, which takes no more input, and brings it back whenever the economy screen is in front.
+    void showUnderAttack();
+
+    /// Starts the duel of the first attacker against the first defender. Only the first call counts, and nothing
+    /// undoes it: if a pop-up is open, the duel follows when that closes.
+    void gotoTacticaBattle(FactionMember& member, const Members& attackers, const Members& defenders,
+                           const std::string& provinceId);
+
+    /// Travels to an unlocked realm, or opens the expedition into a locked one.
+    void gotoScenario(const std::string& scenarioId);
+
+    /// Opens a reward's payment pop-up; the outcome goes to the news panel.
+    void offerReward(const std::shared_ptr<Reward>& reward);
+    /// Opens a message with an OK button.
+    void showInfo(std::string message);
+
+    /// A zone is one province id or several joined by "|"; the player must own a province of each.
+    bool playerOwnsZones(const std::vector<std::string_view>& zones) const;
+
+    std::shared_ptr<StateIdleTechTree> techTree;
+
+private:
+    // The screen's life: StateStrategicMap.cpp.
+    void buildMapLayer();
+    void addCover(const platform::DisplayObjectPtr& cover);
+    void onLoadingPictureFaded();
+    void resumeAll();
+    void changeUIVisibility(bool visible);
+    bool isTutorialRealm() const;
+    bool computerMayAttack() const;
+    void reportTutorialProgress();
+
+    // What the player does: StateStrategicMapActions.cpp.
+    Callbacks buttonCallbacks();
+    void onClickOverProvinces(const platform::MouseEvent& event);
+    void onSecondClick(const std::string& provinceId);
+    void onPlayerAttacksProvince(const std::string& provinceId);
+    void onModifyTimer(const ModifyTimerEvent& event);
+    void onIdleButton();
+    void onFastTimer();
+    void onSettingsButton();
+    void onShare();
+    void onAchievements();
+    void onInterstitialTest();
+    void onRewardsTest();
+    void onRateTest();
+    void onPowerRestartButton();
+
+    // What happens in the campaign: StateStrategicMapEvents.cpp.
+    void addListeners();
+    void activateAttack();
+    void deactivateAttack();
+    void onProvinceConquered(const std::string& provinceId);
+    void onGameWon();
+    void say(std::string message);
+    void onShowRewardIcon(const RewardsEvent& event);
+    void onHideRewardIcon();
+    void onClickedReward(const platform::MouseEvent& event);
+
+    FactionMember& _player;
+    const Scenario& _scenario;
+    bool _showSummary;
+
+    platform::SpritePtr _container;
+    platform::SpritePtr _touchOverlay;
+    platform::DisplayObjectPtr _blackCanvas;  ///< The loading picture, until it has faded.
+    platform::DisplayObjectPtr _underAttackWarning;
+    std::unique_ptr<RealmMapView> _realmView;
+    std::unique_ptr<StateStrategicMap_InfoTextPanelController> _infoTextController;
+    std::unique_ptr<StateStrategicMap_MemberDetailTooltipController> _memberDetailTooltipController;
+    std::unique_ptr<StateStrategicMap_BattleTimerController> _battleTimerController;
+    std::unique_ptr<StateStrategicMap_CoinsController> _premiumCoinsController, _restartCoinsController;
+
+    std::shared_ptr<RewardsManager> _rewardsManager;
+    std::shared_ptr<RewardIcon> _currentRewardIcon;
+    platform::ScopedHandle _rewardIconClick;
+
+    /// Kept apart from the next state, which every show and every pop-up overwrites.
+    std::shared_ptr<varesk::State> _duel;
+
+    unsigned _tick = 0;
+    bool _firstShow = true;
+    bool _active = false;
+    bool _allConquered = false;
+    bool _fadeOutMusic = true;
+};
+
+}  // namespace currentGame
