@@ -16,7 +16,8 @@ using testing::ElementsAre;
 MATCHER_P(IsBox, box, "") {
     *result_listener << fmt::format("which is {} {} {} {}", arg.x, arg.y, arg.width, arg.height);
     return std::abs(arg.x - box.x) + std::abs(arg.y - box.y) + std::abs(arg.width - box.width) +
-               std::abs(arg.height - box.height) < 1e-9;
+               std::abs(arg.height - box.height) <
+           1e-9;
 }
 
 SpritePtr addBox(Sprite& parent, std::string name, double width = 10, double height = 10) {
@@ -46,7 +47,8 @@ TEST(DisplayList, KeepsChildrenInOrderAndEachUnderOneParent) {
     EXPECT_EQ(order(*parent), "ab");
     EXPECT_TRUE(parent->contains(*c));
     EXPECT_THROW(c->addChild(parent), Error);
-    EXPECT_THAT([&] { c->child("label"); }, testing::ThrowsMessage<Error>(testing::StartsWith("a/c: no child named \"label\"")));
+    EXPECT_THAT([&] { c->child("label"); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("a/c: no child named \"label\"")));
 
     parent.reset();
     EXPECT_EQ(a->get_parent(), nullptr);

@@ -51,7 +51,8 @@ TEST_F(PointerTest, ClicksOnlyWhatWasBothPressedAndReleased) {
     });
     tap(ON_RIGHT);
     drag(ON_LEFT, ON_RIGHT);
-    EXPECT_THAT(heard, ElementsAre("MOUSE_DOWN:right", "MOUSE_UP:right", "CLICK:right", "MOUSE_DOWN:left", "MOUSE_UP:right"));
+    EXPECT_THAT(heard,
+                ElementsAre("MOUSE_DOWN:right", "MOUSE_UP:right", "CLICK:right", "MOUSE_DOWN:left", "MOUSE_UP:right"));
     EXPECT_EQ(local, (Point{10, 20}));
 }
 

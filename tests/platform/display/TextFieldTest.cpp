@@ -27,7 +27,8 @@ Rectangle inkOf(TextField& field) {
 
 TEST(TextField, GivesAllDigitsOneWidthAndFindsFontsByIdOrFamily) {
     EXPECT_DOUBLE_EQ(widthOf("111"), widthOf("808"));
-    EXPECT_DOUBLE_EQ(widthOf("Castle", {"assets/ui/font/Enchanted Land.ttf", 30}), widthOf("Castle", {"Enchanted Land", 30}));
+    EXPECT_DOUBLE_EQ(widthOf("Castle", {"assets/ui/font/Enchanted Land.ttf", 30}),
+                     widthOf("Castle", {"Enchanted Land", 30}));
     EXPECT_LT(widthOf("Castle", {"Enchanted Land", 30}), 0.7 * widthOf("Castle", {"", 30}));
     EXPECT_DOUBLE_EQ(widthOf("Castle", {"", 4}), widthOf("Castle", {"", 12}));
     EXPECT_ANY_THROW(widthOf("Castle", {"No such family"}));

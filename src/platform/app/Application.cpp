@@ -1,0 +1,75 @@
+#include "platform/app/Application.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/app/MainLoop.h"
+#include "platform/app/Window.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Error.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/LaunchSettings.h"
+
+namespace platform {
+namespace {
+
+struct LaunchOptions {
+    std::string dataFolder, settingsFile;
+    bool verbose = false;
+};
+
+/// Gives the exit status when the command line itself ends the program.
+std::optional<int> parseOptions(int argc, const char* const* argv, LaunchOptions& options) {
+    CLI::App parser("Corvantis: build an economy that never sleeps, and conquer four realms.", "corvantis");
+    parser.add_option("--data-dir", options.dataFolder, "Folder of the saved game [$XDG_DATA_HOME/corvantis]")
+        ->type_name("DIR");
+    parser.add_option("--settings", options.settingsFile, "Settings file [$XDG_CONFIG_HOME/corvantis/settings.json]")
+        ->type_name("FILE");
+    parser.add_flag("--verbose", options.verbose, "Write the debug trace to stderr");
+    parser.set_version_flag("--version", fmt::format("{} {}", LaunchSettings::APPLICATION_NAME, CORVANTIS_VERSION));
+    try {
+        parser.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& outcome) {
+        constexpr int BAD_USAGE = 2;
+        return parser.exit(outcome) == 0 ? EXIT_SUCCESS : BAD_USAGE;
+    }
+}
+
+void printTrace(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+}  // namespace
+
+int Application::run(int argc, const char* const* argv) const {
+    LaunchOptions options;
+    if (const auto status = parseOptions(argc, argv, options)) return *status;
+    const ScopedHandle tracing = options.verbose ? listenToTrace(printTrace) : ScopedHandle();
+
+    int status = EXIT_SUCCESS;
+    try {
+        catchEndingSignals();
+        LaunchSettings::get_instance().load(options.dataFolder, options.settingsFile);
+        prepare();
+        Window window(LaunchSettings::APPLICATION_NAME, Window::Kind::DESKTOP);
+        runGuarded([&window] { window.setIcon(*Assets::getBitmapData("icon.png")); });
+        const ScopedHandle raising = DesktopNotifications::get_instance().addEventListener(
+            NotificationEvent::CLICKED, [&window] { window.bringToFront(); });
+        Mixer::get_instance().openDevice();
+        start();
+        runMainLoop(window, Stage::get_instance());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "corvantis: %s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    destroySingletons();
+    return status;
+}
+
+}  // namespace platform
