@@ -51,6 +51,7 @@ void runFrame(Window& window, Stage& stage) {
 void catchEndingSignals() {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { endRequested = true; });
     std::signal(SIGPIPE, SIG_IGN);  // A closed terminal or connection must not cost the save.
+    std::signal(SIGXFSZ, SIG_IGN);  // A file-size limit is a refused write like any other.
 }
 
 void runMainLoop(Window& window, Stage& stage) {

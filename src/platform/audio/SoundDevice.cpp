@@ -47,15 +47,19 @@ void SoundDevice::queue(Command command) {
 }
 
 void SoundDevice::run(const std::stop_token& stopToken) {
-    VoiceBank bank;
-    while (!stopToken.stop_requested()) {
-        {
-            const std::scoped_lock lock(_mutex);
-            bank.report(_news);
-            if (_news.unavailable) return;
-        }
+    for (VoiceBank bank; bank.isOpen() && !stopToken.stop_requested();) {
         if (const Command command = nextCommand(stopToken, bank.expectsAnEnd())) command(bank);
+        publish(bank.takeNews());
     }
+    // Said last, because the game's thread answers it by waiting for this one to end.
+    publish({.unavailable = true});
+}
+
+void SoundDevice::publish(const News& news) {
+    const std::scoped_lock lock(_mutex);
+    _news.finished.insert(_news.finished.end(), news.finished.begin(), news.finished.end());
+    _news.faults.insert(_news.faults.end(), news.faults.begin(), news.faults.end());
+    _news.unavailable = news.unavailable;
 }
 
 SoundDevice::Command SoundDevice::nextCommand(const std::stop_token& stopToken, bool keepWatch) {

@@ -43,6 +43,7 @@ private:
 
     void queue(Command command);
     void run(const std::stop_token& stopToken);
+    void publish(const News& news);
     Command nextCommand(const std::stop_token& stopToken, bool keepWatch);
 
     std::mutex _mutex;

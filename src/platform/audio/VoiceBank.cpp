@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -48,7 +49,8 @@ VoiceBank::~VoiceBank() {
         Mix_CloseAudio();
         Mix_Quit();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Quitting what never started would take the window's event queue down with it.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_TLSCleanup();  // SDL frees its per-thread error text only for the threads that it started itself.
 }
 
@@ -99,16 +101,13 @@ bool VoiceBank::expectsAnEnd() const {
     return std::ranges::any_of(_voices, [](const Voice& voice) { return voice.part && !voice.looping; });
 }
 
-void VoiceBank::report(SoundDevice::News& news) {
+SoundDevice::News VoiceBank::takeNews() {
     for (int channel = 0; channel < VOICE_COUNT; ++channel) {
         if (!_voices[channel].part || Mix_Playing(channel)) continue;
-        news.finished.push_back(_voices[channel].id);
+        _news.finished.push_back(_voices[channel].id);
         _voices[channel] = {};
     }
-    news.finished.insert(news.finished.end(), _news.finished.begin(), _news.finished.end());
-    news.faults.insert(news.faults.end(), _news.faults.begin(), _news.faults.end());
-    news.unavailable = !_open;
-    _news = {};
+    return std::exchange(_news, {});
 }
 
 int VoiceBank::channelOf(VoiceId id) const {

@@ -20,6 +20,9 @@ public:
     VoiceBank();
     ~VoiceBank();
 
+    /// False when there is no sound card; nothing else may be called then.
+    bool isOpen() const { return _open; }
+
     /// Decodes the file at the first call and keeps it. Null when it cannot be played.
     Mix_Chunk* load(const std::filesystem::path& file);
 
@@ -32,8 +35,8 @@ public:
     /// Whether a voice is playing that will end by itself.
     bool expectsAnEnd() const;
 
-    /// Adds what has happened since the last call.
-    void report(SoundDevice::News& news);
+    /// What has happened since the last call.
+    SoundDevice::News takeNews();
 
 private:
     struct FreeChunk {

@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -106,6 +107,7 @@ TEST_F(MixerTest, AMissingOrBrokenFilePlaysNothing) {
 TEST_F(MixerTest, GoesOnInSilenceWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "no such driver", 1);
     const TraceLog log;
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
     _mixer.openDevice();
     const auto effect = _mixer.play("steps.wav");
     const auto music = _mixer.play("steps.wav", {.loop = true});
@@ -113,6 +115,8 @@ TEST_F(MixerTest, GoesOnInSilenceWithoutADevice) {
     passSeconds(1);
     EXPECT_FALSE(effect->get_isPlaying());
     EXPECT_TRUE(music->get_isPlaying());
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_EVENTS)) << "the window still needs its input";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
