@@ -50,7 +50,8 @@ class CookTest(unittest.TestCase):
         return [ET.parse(self.out / f"img/ui_output/{name}.xml").getroot() for name in ("skeleton", "texture")]
 
     def test_pictures_are_drawn_at_twice_their_size_with_the_common_styles(self):
-        self.write("pictures/a.svg", sheet(picture("ui/a.png", '<use href="#block" class="red"/>') + picture("b.jpg", "")))
+        red_block = '<use href="#block" class="red"/>'
+        self.write("pictures/a.svg", sheet(picture("ui/a.png", red_block) + picture("b.jpg", "")))
         self.cook()
         with Image.open(self.out / "ui/a.png") as png, Image.open(self.out / "b.jpg") as jpeg:
             self.assertEqual((png.size, png.getpixel((15, 7))[:3]), ((16, 8), (255, 0, 0)))
@@ -76,13 +77,14 @@ class CookTest(unittest.TestCase):
 
     def test_sprites_are_trimmed_around_their_pivot_shared_and_kept_apart(self):
         skeleton, atlas = self.rig("for n in 1..20\n armature A{n}\n  bone a: block\n  bone b: block(scale={n})")
-        regions = {region.get("name"): [float(region.get(key)) for key in ("x", "y", "width", "height")] for region in atlas}
+        regions = {region.get("name"): [float(region.get(key)) for key in ("x", "y", "width", "height")]
+                   for region in atlas}
         self.assertEqual(len(regions), 20)
         display = skeleton.find(".//d")
         self.assertEqual((display.get("pX"), display.get("pY"), regions[display.get("name")][2:]), ("3", "4", [12, 6]))
         for first in regions.values():
             touching = [other for other in regions.values()
-                        if all(first[axis] < other[axis] + other[axis + 2] + 2 and other[axis] < first[axis] + first[axis + 2] + 2
+                        if all(-first[axis + 2] - 2 < first[axis] - other[axis] < other[axis + 2] + 2
                                for axis in (0, 1))]
             self.assertEqual(touching, [first])
 

@@ -46,10 +46,11 @@ class _Poser:
             bone: sample(track.keys, _track_time(track, time, movement), movement)
             for bone, track in movement.tracks.items()}
         offsets = {bone: key.offset for bone, key in keys.items()}
-        for bone in sorted(map(armature.bones.get, keys), key=lambda b: b.z if keys[b.name].z is None else keys[b.name].z):
+        for bone in sorted(map(armature.bones.get, keys), key=lambda bone: bone.depth(keys[bone.name])):
             key = keys[bone.name]
             if (slot := bone.slot(key.look)) >= 0:
-                cues = [cue for cue in movement.tracks[bone.name].keys if cue.play and cue.time <= time] if movement else []
+                track = movement.tracks[bone.name].keys if movement else []
+                cues = [cue for cue in track if cue.play and cue.time <= time]
                 inner = (cues[-1].play, time - cues[-1].time) if cues else (move, time)
                 placement = _matrix(armature.placed(bone.name, offsets))
                 for sprite, matrix, colours in self._look_layers(list(bone.looks.values())[slot], *inner):
@@ -81,7 +82,8 @@ def _coloured(image, keys):
 
 def _cell(label, layers, bounds, zoom, background):
     (left, top), (right, bottom) = (corner * zoom for corner in bounds)
-    cell = Image.new("RGBA", (max(int(right - left), 6 * len(label) + 6), int(bottom - top) + _LABEL_HEIGHT), background)
+    size = max(int(right - left), 6 * len(label) + 6), int(bottom - top) + _LABEL_HEIGHT
+    cell = Image.new("RGBA", size, background)
     x, y = -left, _LABEL_HEIGHT - top
     pen = ImageDraw.Draw(cell)
     pen.line([(x - 8, y), (x + 8, y), (x, y), (x, y - 8), (x, y + 8)], fill="white")
@@ -133,7 +135,8 @@ def contact_sheet(project, patterns, moves, frames, zoom, background):
             for moments in _moments(armatures[name], moves, frames):
                 shots = [list(poser.layers(name, move, time)) for move, time in moments]
                 bounds = _bounds([layer for shot in shots for layer in shot])
-                labels = [f"{move} {time:.3g}" if time else f"{name.rpartition('/')[2]} {move}" for move, time in moments]
+                title = name.rpartition("/")[2]
+                labels = [f"{move} {time:.3g}" if time else f"{title} {move}" for move, time in moments]
                 runs.append([_cell(label, shot, bounds, zoom, background) for label, shot in zip(labels, shots)])
     if not any(runs):
         raise CookError(" ".join(patterns), "no such armature, or none with these movements")

@@ -85,6 +85,9 @@ class Bone:
     z: int
     looks: dict  # name -> Drawing or Nested, in slot order
 
+    def depth(self, key):
+        return self.z if key.z is None else key.z
+
     def slot(self, look):
         return -1 if look == HIDDEN else 0 if look is None else list(self.looks).index(look)
 

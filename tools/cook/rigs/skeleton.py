@@ -50,7 +50,7 @@ def _write_track(parent, bone, track, movement):
     keys = _without_half_turns(with_lead_out(track.keys, movement))
     ends = [key.time for key in keys[1:]] + [movement.length]
     for key, previous, end in zip(keys, [keys[-1], *keys], ends):
-        frame = _add(element, "f", **_pose(bone.rest.plus(key.offset)), z=bone.z if key.z is None else key.z,
+        frame = _add(element, "f", **_pose(bone.rest.plus(key.offset)), z=bone.depth(key),
                      dr=end - key.time, twE="NaN" if key.ease is None else key.ease,
                      twR=round((key.offset.rotation - previous.offset.rotation) / 360), dI=bone.slot(key.look),
                      mov=key.play, evt=key.event)
