@@ -75,6 +75,8 @@ public:
     void damage(Unit& attacker, double power, bool counter = false);
     void endAttack(Unit* target);
     void endTurn();
+    /// Does nothing: a turn cannot be taken back.
+    void undoTurn() {}
 
     bool isEnemyOf(const Unit& other) const;
     /// The living enemies within the attack range.
