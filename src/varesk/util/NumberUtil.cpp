@@ -23,7 +23,7 @@ std::string simplifyBigNumber(double value, bool twoDecimals) {
 std::string dottedInt(int number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ".");
+    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, 1, '.');
     return text;
 }
 
