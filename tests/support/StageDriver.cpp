@@ -29,7 +29,6 @@ void collectShowing(const DisplayObjectPtr& object, std::vector<DisplayObjectPtr
 }
 
 std::vector<DisplayObjectPtr> showingIn(DisplayObject& root) {
-    StageDriver::stage().validate();
     std::vector<DisplayObjectPtr> found;
     collectShowing(root.shared_from_this(), found);
     return found;
@@ -110,7 +109,6 @@ void StageDriver::tap(Point point) {
 }
 
 void StageDriver::tap(const DisplayObject& object) {
-    stage().validate();
     if (!object.get_stage() || exposedPartOf(object).isEmpty()) throw Error("{} is out of reach", object.toString());
     tap(centreOf(object));
 }

@@ -58,8 +58,7 @@ void BitmapData::releasePixels() const {
     if (!_file.empty() && _revision.get_number() == 0) _pixels = std::vector<std::uint32_t>();
 }
 
-void BitmapData::draw(DisplayObject& source, const Matrix& matrix) {
-    source.validate();
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix) {
     const Rectangle scroll = source.get_scrollRect().value_or(Rectangle{});
     SoftwarePainter painter(editPixels(), _pixelWidth, _pixelHeight);
     source.paint(painter, {Matrix{}.translate(-scroll.x, -scroll.y).then(matrix).scale(_density, _density)});

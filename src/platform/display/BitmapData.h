@@ -34,7 +34,7 @@ public:
     const std::filesystem::path& get_file() const { return _file; }
 
     /// Draws `source` over the picture. `matrix` takes the place of the source's own position, scale and colour.
-    void draw(DisplayObject& source, const Matrix& matrix = {});
+    void draw(const DisplayObject& source, const Matrix& matrix = {});
     /// 0xAARRGGBB, not premultiplied, at a logical point; 0 outside the picture.
     std::uint32_t getPixel32(double x, double y) const;
     std::string encodePng() const;

@@ -99,9 +99,6 @@ public:
     /// Whether a stage point lies in the bounding box or, with `byShape`, on something drawn.
     bool hitTestPoint(double stageX, double stageY, bool byShape = false) const;
 
-    /// Runs before the object is drawn or takes the pointer, and at the end of each frame: the place for work put off
-    /// until then, such as layout. An override in a sprite calls the base, which goes on to the visible children.
-    virtual void validate() {}
     /// Draws the object and all below it; `state` leads from its own coordinates to the output.
     void paint(Painter& painter, const PaintState& state) const;
 

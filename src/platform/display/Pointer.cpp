@@ -7,7 +7,6 @@
 namespace platform {
 
 SpritePtr Pointer::targetAt(Stage& stage, Point position, const std::vector<const DisplayObject*>& ignored) {
-    stage.validate();
     const bool onStage = Rectangle{0, 0, Stage::WIDTH, Stage::HEIGHT}.contains(position);
     Sprite* target = onStage ? stage.findMouseTarget(position, ignored) : nullptr;
     return (target ? target : &stage)->as<Sprite>();

@@ -17,15 +17,6 @@ std::optional<Point> pointIn(const DisplayObject& child, Point point) {
     return matrix.inverted().transformPoint(point);
 }
 
-/// Visits each child while holding it, so that the visit may change the list.
-template <class Visit>
-void walk(const std::vector<DisplayObjectPtr>& children, Visit visit) {
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        const DisplayObjectPtr child = children[index];
-        visit(*child);
-    }
-}
-
 }  // namespace
 
 Sprite::Sprite() = default;
@@ -131,12 +122,6 @@ Sprite* Sprite::findMouseTarget(Point local, const std::vector<const DisplayObje
         }
     }
     return get_mouseEnabled() && _graphics && _graphics->covers(local) ? this : nullptr;
-}
-
-void Sprite::validate() {
-    walk(_children, [](DisplayObject& child) {
-        if (child._visible && child._inFrame) child.validate();
-    });
 }
 
 void Sprite::collectFrameWork(std::vector<DisplayObjectPtr>& busy) {

@@ -68,8 +68,6 @@ public:
     /// The topmost sprite that takes the pointer at a point of this one's coordinates, passing over `ignored`.
     Sprite* findMouseTarget(Point local, const std::vector<const DisplayObject*>& ignored = {});
 
-    void validate() override;
-
 protected:
     /// Called after a child has come or gone, by whichever operation.
     virtual void onChildAdded(const DisplayObjectPtr& /*child*/) {}

@@ -58,7 +58,6 @@ void Stage::advanceFrame() {
     }
     busy.clear();
     _busy = std::move(busy);
-    runGuarded([this] { validate(); });
 }
 
 }  // namespace platform

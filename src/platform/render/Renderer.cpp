@@ -61,7 +61,6 @@ BitmapDataPtr Renderer::capture(Stage& stage, double scale) {
     auto picture = std::make_shared<BitmapData>(Stage::WIDTH, Stage::HEIGHT, 0, scale);
     const int width = picture->get_pixelWidth(), height = picture->get_pixelHeight();
     invalidate();
-    stage.validate();
     record(stage, Matrix{}.scale(scale, scale));
 
     // Destroying the target, on any way out, gives the window back to the renderer.
