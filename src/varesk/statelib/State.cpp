@@ -43,6 +43,7 @@ void State::init(const std::shared_ptr<platform::Sprite>& container) {
 
 void State::destroy() {
     _nextState.reset();
+    _popupOnReturn.reset();
     _scope.clear();
 }
 

@@ -76,6 +76,8 @@ public:
 
     /// Opens a pop-up over this screen at its next update as the current one.
     void openPopup(std::shared_ptr<State> popup);
+    /// For a screen that lies beneath another: opens the pop-up once that one has closed.
+    void openPopupOnReturn(std::shared_ptr<State> popup) { _popupOnReturn = std::move(popup); }
     /// Moves everything in the parent into another container, which becomes the parent.
     void reassignParent(const std::shared_ptr<platform::Sprite>& container);
 
@@ -98,6 +100,11 @@ protected:
     bool _continueUpdatingWhileInStack = false;
     /// For the screen's listeners, tweens and delayed calls.
     platform::Scope _scope;
+
+private:
+    friend class StateManager;
+
+    std::shared_ptr<State> _popupOnReturn;
 };
 
 }  // namespace varesk

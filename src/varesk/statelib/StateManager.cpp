@@ -99,6 +99,7 @@ void StateManager::goBack() {
         _stateStack.pop_back();
     } while (isAbstract(_state));
     _state->show();
+    if (auto popup = std::move(_state->_popupOnReturn)) _state->openPopup(std::move(popup));
 }
 
 void StateManager::switchWithPrevious() {
