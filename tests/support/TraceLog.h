@@ -16,6 +16,19 @@ public:
     }
     bool contains(std::string_view text) const { return count(text) > 0; }
 
+    /// The page views, in order, whose path after the player kind starts with `prefix`; without the kind and the
+    /// prefix.
+    std::vector<std::string> pageViews(std::string_view prefix = "") const {
+        constexpr std::string_view LEAD = "page view /";
+        std::vector<std::string> paths;
+        for (const std::string& line : lines) {
+            if (!line.starts_with(LEAD)) continue;
+            const std::string path = line.substr(line.find('/', LEAD.size()) + 1);
+            if (path.starts_with(prefix)) paths.push_back(path.substr(prefix.size()));
+        }
+        return paths;
+    }
+
     std::vector<std::string> lines;
 
 private:
