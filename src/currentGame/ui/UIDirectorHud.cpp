@@ -1,4 +1,6 @@
 #include "DEF.h"
+#include "currentGame/factions/FactionMember.h"
+#include "currentGame/turns/TurnManager.h"
 #include "currentGame/ui/ActivityController.h"
 #include "currentGame/ui/UIDirectorManager.h"
 #include "currentGame/ui/sfx/AttackPredictionSprite.h"
@@ -20,12 +22,10 @@ constexpr double SECONDS_BETWEEN_TARGETS = 0.1;
 
 }  // namespace
 
-void UIDirectorManager::init(platform::SpritePtr overlay, platform::SpritePtr backOverlay, toolkit::ComponentPtr view,
-                             std::function<bool()> isComputerTurn) {
+void UIDirectorManager::init(platform::SpritePtr overlay, platform::SpritePtr backOverlay, toolkit::ComponentPtr view) {
     _uiOverlay = std::move(overlay);
     _uiBackOverlay = std::move(backOverlay);
     _uiView = std::move(view);
-    _isComputerTurn = std::move(isComputerTurn);
     _activityController = std::make_unique<ActivityController>(platform::Stage::get_instance());
     if (const auto message = getComponentForId(UIComponent::MESSAGE)) message->set_alpha(0);
 }
@@ -60,7 +60,8 @@ toolkit::ComponentPtr UIDirectorManager::getComponentForId(UIComponent id) const
 void UIDirectorManager::showMessage(std::string_view text, double holdSeconds) {
     const auto message = getComponentForId(UIComponent::MESSAGE);
     const auto label = getComponentForId(UIComponent::MESSAGE_TEXT);
-    if (!message || !label || _isComputerTurn()) return;
+    const FactionMember* member = TurnManager::get_instance().get_currentMember();
+    if (!message || !label || (member && member->cpuControlled)) return;
     label->set_text(text);
     message->set_alpha(0);
     platform::tween(message, MESSAGE_FADE_SECONDS).alpha(1).onComplete([box = message.get(), holdSeconds] {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,13 +48,13 @@ public:
 
     // The hex battle (UIDirectorHud.cpp).
 
-    /// `isComputerTurn` tells when messages are not meant for the player.
     void init(platform::SpritePtr overlay, platform::SpritePtr backOverlay,
-              std::shared_ptr<platform::toolkit::Component> view, std::function<bool()> isComputerTurn);
+              std::shared_ptr<platform::toolkit::Component> view);
     void update();
     /// Null when there is no HUD, or it lacks the component.
     std::shared_ptr<platform::toolkit::Component> getComponentForId(UIComponent id) const;
 
+    /// Shows nothing during a computer member's turn.
     void showMessage(std::string_view text, double holdSeconds = 0.7);
     void showTurnMessage(int turn);
     /// Marks the units one after another.
@@ -91,7 +90,6 @@ private:
     platform::SpritePtr _uiOverlay, _uiBackOverlay;
     std::shared_ptr<platform::toolkit::Component> _uiView;
     std::unique_ptr<ActivityController> _activityController;
-    std::function<bool()> _isComputerTurn;
     platform::Scope _scope;
 };
 

@@ -39,12 +39,11 @@ protected:
             <box id="TextPanel" width="100" height="50"/>
             <box id="MainCenteredMessage"><text id="MessageText"/></box></vbox>)",
                                                                  "hud");
-        director.init(overlay, backOverlay, view, [this] { return computerTurn; });
+        director.init(overlay, backOverlay, view);
     }
 
     UIDirectorManager& director = UIDirectorManager::get_instance();
     platform::SpritePtr overlay = layer->addNew<platform::Sprite>(), backOverlay = layer->addNew<platform::Sprite>();
-    bool computerTurn = false;
 };
 
 TEST_F(UIDirector, DamageShowsItsWholeNumberOnTheUnitOnce) {
@@ -120,8 +119,6 @@ TEST_F(UIDirector, MessagesFadeInAndOutForThePlayerOnly) {
     openHud();
     const auto message = director.getComponentForId(UIComponent::MESSAGE);
     director.showMessage("Captured", 2);
-    computerTurn = true;
-    director.showMessage("Not for the player");
     EXPECT_EQ(director.getComponentForId(UIComponent::MESSAGE_TEXT)->get_text(), "Captured");
     for (const auto& [seconds, alpha] : {std::pair{0.31, 1}, {1.9, 1}, {0.5, 0}}) {
         passSeconds(seconds);
