@@ -1,0 +1,45 @@
+#pragma once
+
+#include "currentGame/factions/FactionMemberEndlessIterator.h"
+#include "varesk/statelib/State.h"
+
+namespace currentGame {
+
+class Scenario;
+class StateStrategicMap;
+class StrategicAttackEvent;
+
+/// The unseen screen that keeps a realm alive. It creates the map and lies under it, advances one member each frame,
+/// answers the attacks of computer members, and saves when the game goes to the background or leaves the realm.
+class StateStrategicBackground : public varesk::State {
+public:
+    /// With `showSummary` the map opens the welcome-back summary.
+    StateStrategicBackground(FactionMember& player, const Scenario& scenario, bool showSummary = false);
+
+    void init(const std::shared_ptr<platform::Sprite>& container) override;
+    int update() override;
+    void destroy() override;
+    void onDeactivate(const platform::Event& event) override;
+    void onActivate(const platform::Event& event) override;
+
+private:
+    // These three act on every member's organization timer.
+    void stopAll();
+    void startAll();
+    void resumeAll();
+
+    void onAttack(const StrategicAttackEvent& attack);
+    void onPause();
+    void onResume();
+    void scheduleReminders() const;
+
+    FactionMember& _player;
+    const Scenario& _scenario;
+    bool _showSummary;
+    FactionMemberEndlessIterator _membersIterator;
+    std::shared_ptr<StateStrategicMap> _map;
+    bool _finished = false;
+    platform::Scope _pendingAttack;
+};
+
+}  // namespace currentGame
