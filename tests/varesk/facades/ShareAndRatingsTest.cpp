@@ -4,7 +4,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
-#include "support/LoopbackServer.h"
+#include "support/FakeBrowser.h"
 #include "support/PrivateDesktop.h"
 #include "support/StageDriver.h"
 #include "varesk/facades/RatingsFacade.h"
@@ -37,21 +37,12 @@ TEST(ShareFacade, SavesAPictureOfTheStageAndCopiesTheMessage) {
 }
 
 TEST(RatingsFacade, HandsTheBrowserTheGamesOwnPageIfThatIsAWebAddress) {
-    const fs::path browser = support::scratchFolder() / "xdg-open";
-    const fs::path opened = support::scratchFolder() / "xdg-open.log";
-    platform::files::write(browser, "#!/bin/sh\necho \"$1\" >> \"$0.log\"\n");
-    fs::permissions(browser, fs::perms::owner_all);
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", support::scratchFolder().c_str(), 1);
+    const support::FakeBrowser browser;
     for (const char* storeUrl : {"", "file:///etc/passwd", "https://store.example/corvantis"}) {
         LaunchSettings::get_instance().storeUrl = storeUrl;
         RatingsFacade::get_instance().redirectToStore("another.game");
     }
-    setenv("PATH", path.c_str(), 1);
-
-    ASSERT_TRUE(
-        support::pollUntil([&] { return platform::files::read(opened).value_or("").ends_with("corvantis\n"); }));
-    EXPECT_EQ(platform::files::read(opened), "https://store.example/corvantis\n");
+    EXPECT_EQ(browser.takeOpened(), "https://store.example/corvantis\n");
 }
 
 }  // namespace

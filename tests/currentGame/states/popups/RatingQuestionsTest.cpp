@@ -3,6 +3,7 @@
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/states/popups/StatePreRateUsPopup.h"
 #include "platform/services/LaunchSettings.h"
+#include "support/FakeBrowser.h"
 #include "support/ScreenDriver.h"
 #include "varesk/gamestate/GameStateManager.h"
 
@@ -22,7 +23,8 @@ TEST(RatingQuestions, EveryBranchEndsWithItsNoticeAndClosesTheWholeChain) {
         {"", {"YesButton", "YesButton"}, {"PreRatePopup", "Enjoy-Yes", "RatePopup", "Rate-Yes"}, "support.", true},
     };
     support::ScreenDriver driver;
-    int shots = 0;
+    const support::FakeBrowser browser;
+    platform::LaunchSettings::get_instance().storeUrl = "https://store.example/corvantis";
     for (const auto& branch : branches) {
         SCOPED_TRACE(branch.noticeEnding);
         platform::LaunchSettings::get_instance().feedbackEmail = branch.feedbackEmail;
@@ -30,11 +32,9 @@ TEST(RatingQuestions, EveryBranchEndsWithItsNoticeAndClosesTheWholeChain) {
         driver.open<StatePreRateUsPopup>();
         for (const std::string& answer : branch.answers) {
             driver.runFor(0.6);
-            driver.screenshot("rating-" + std::to_string(++shots));
             driver.tap(answer);
         }
         driver.runFor(0.6);
-        driver.screenshot("rating-" + std::to_string(++shots));
         EXPECT_THAT(driver.textOf("Message"), testing::EndsWith(branch.noticeEnding));
         EXPECT_EQ(*varesk::GameStateManager::get_instance().get_storedObject().find("alreadyRated")->as<bool>(),
                   branch.rated);
@@ -46,6 +46,7 @@ TEST(RatingQuestions, EveryBranchEndsWithItsNoticeAndClosesTheWholeChain) {
         EXPECT_FALSE(GameController::get_instance().get_paused());
         EXPECT_EQ(driver.traces.pageViews(), branch.pageViews);
     }
+    EXPECT_EQ(browser.takeOpened(), "https://store.example/corvantis\n");
 }
 
 }  // namespace
