@@ -10,7 +10,6 @@
 namespace currentGame {
 
 class FactionMember;
-class ModifyTimerEvent;
 class RealmMapView;
 class Reward;
 class RewardIcon;
@@ -22,6 +21,7 @@ class StateStrategicMap_BattleTimerController;
 class StateStrategicMap_CoinsController;
 class StateStrategicMap_InfoTextPanelController;
 class StateStrategicMap_MemberDetailTooltipController;
+enum class ModifyTimerRewardType;
 
 /// The screen on which a realm is played: its map under the news panel, the organization timer, the coin counters and
 /// the province tooltip. It lies over the driver, and swaps places with the economy screen, which it creates.
@@ -60,6 +60,8 @@ public:
     void offerReward(const std::shared_ptr<Reward>& reward);
     /// Opens a message with an OK button.
     void showInfo(std::string message);
+    /// Opens the prestige pop-up.
+    void onPowerRestartButton();
 
     /// A zone is one province id or several joined by "|"; the player must own a province of each.
     bool playerOwnsZones(const std::vector<std::string_view>& zones) const;
@@ -69,6 +71,7 @@ public:
 private:
     // The screen's life: StateStrategicMap.cpp.
     void buildMapLayer();
+    void introduceToTutorial();
     void addCover(const platform::DisplayObjectPtr& cover);
     void onLoadingPictureFaded();
     void resumeAll();
@@ -79,10 +82,11 @@ private:
 
     // What the player does: StateStrategicMapActions.cpp.
     Callbacks buttonCallbacks();
+    void listenToTooltip();
     void onClickOverProvinces(const platform::MouseEvent& event);
     void onSecondClick(const std::string& provinceId);
     void onPlayerAttacksProvince(const std::string& provinceId);
-    void onModifyTimer(const ModifyTimerEvent& event);
+    void onModifyTimer(ModifyTimerRewardType type, FactionMember& member);
     void onIdleButton();
     void onFastTimer();
     void onSettingsButton();
@@ -91,7 +95,6 @@ private:
     void onInterstitialTest();
     void onRewardsTest();
     void onRateTest();
-    void onPowerRestartButton();
 
     // What happens in the campaign: StateStrategicMapEvents.cpp.
     void addListeners();
