@@ -59,7 +59,8 @@ void AIDirector::announceAttack(const std::string& provinceId, std::int64_t now)
 
 void AIDirector::startAttack() {
     const std::optional<AttackInfo> attack = std::exchange(_nextAttackInfo, std::nullopt);
-    if (!attack) return;
+    // The player may have taken the province in a duel since the attack was announced.
+    if (!attack || ProvincesManager::get_instance().getOwner(attack->provinceId) != attack->enemy) return;
     const std::string& provinceName = ProvincesManager::get_instance().getProvinceById(attack->provinceId)->name;
     eventDispatcher().dispatchEvent(TextMessageEvent(&_owner, "Attacking " + provinceName + "!!"));
     eventDispatcher().dispatchEvent(StrategicAttackEvent(attack->provinceId, &_owner, attack->enemy));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "varesk/statelib/State.h"
 
@@ -15,9 +14,8 @@ struct BattleRecord;
 /// It then loads the realm and picks up whatever the record says was under way: an expedition, a duel or its result.
 class StateInitScenario : public varesk::State {
 public:
-    /// An unknown realm leads to the first one. `expeditionaryUnits` join the player's army on arrival.
-    explicit StateInitScenario(std::string scenarioId, bool showSelectDifficulty = false,
-                               std::vector<std::string> expeditionaryUnits = {});
+    /// An unknown realm leads to the first one. An expedition in the record leads to its own destination.
+    explicit StateInitScenario(std::string scenarioId, bool showSelectDifficulty = false);
 
     void init(const std::shared_ptr<platform::Sprite>& container) override;
     int update() override;
@@ -27,13 +25,10 @@ private:
     std::shared_ptr<State> analyzeNextState();
     /// Null when the record does not fit the realm.
     std::shared_ptr<State> resumeDuel(BattleRecord duel) const;
-    /// Adds the expedition's units to the army, in memory. Tells whether there were any.
-    bool landExpedition(FactionMember& player);
     std::shared_ptr<State> invade(FactionMember& player) const;
 
     std::string _scenarioId;
     bool _showSelectDifficulty;
-    std::vector<std::string> _expeditionaryUnits;
     std::string _comingFromScenario;
     Scenario* _scenario = nullptr;
 };

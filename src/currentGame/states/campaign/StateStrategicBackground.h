@@ -39,7 +39,7 @@ private:
     FactionMemberEndlessIterator _membersIterator;
     std::shared_ptr<StateStrategicMap> _map;
     bool _finished = false;
-    platform::Scope _pendingAttack;
+    platform::Scope _pendingSimulation;
 };
 
 }  // namespace currentGame

@@ -52,6 +52,8 @@ public:
     static int getUnitsCount(const FactionMember& member);
 
 private:
+    static constexpr double MUSIC_FADE_SECONDS = 3;
+
     // The screen and its controls: StateStrategicBattle.cpp.
     void shuffleUnits();
     void showPreparationControls();
