@@ -62,6 +62,11 @@ void DuelLine::sendFighterForward() {
     platform::tween(_fighter, ADVANCE_SECONDS).x(fromMiddle(FIGHTER_FROM_MIDDLE)).y(FIGHTER_Y);
 }
 
+void DuelLine::strike(DuelLine& enemy, double attackMultiplier, double defenseMultiplier) {
+    _field->addChild(_fighter);  // On top, so that the blow passes in front of its target.
+    _fighter->strategicAttack(*enemy._fighter, attackMultiplier, defenseMultiplier);
+}
+
 std::shared_ptr<Unit> DuelLine::takeFallen() {
     if (!_fighter || !_fighter->get_isDead()) return nullptr;
     _hoverListeners.erase(_fighter.get());

@@ -36,6 +36,8 @@ public:
     /// Unless there is a fighter, the front unit becomes it.
     void chooseFighter();
     void sendFighterForward();
+    /// Starts the fighter's blow at the enemy's.
+    void strike(DuelLine& enemy, double attackMultiplier, double defenseMultiplier);
     /// Gives a dead fighter up, for the caller to release; null while it lives. Its figure stays to finish its fall.
     std::shared_ptr<Unit> takeFallen();
     /// Releases the fighter and the waiting units.

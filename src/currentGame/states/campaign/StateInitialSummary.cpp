@@ -4,7 +4,7 @@
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/idle/IdleEngine.h"
-#include "currentGame/rewards/DoubleInitialIncomeReward.h"
+#include "currentGame/rewards/kinds/DoubleInitialIncomeReward.h"
 #include "currentGame/states/controllers/stateLevelFinished/StateLevelFinished_UnitImage.h"
 #include "varesk/util/NumberUtil.h"
 
@@ -59,7 +59,7 @@ void StateInitialSummary::onContinue() {
 void StateInitialSummary::onDoubleIncome() {
     _uiView->require("DoublesButton").set_disabled(true);
     const auto reward = std::make_shared<DoubleInitialIncomeReward>(_player, _moneyEarned, RewardCost::REWARDED_VIDEO);
-    openPopup(reward->buildValidatorStatePopupWithPopupFeedback(*this, [] {}));
+    openPopup(reward->buildValidatorStatePopupWithPopupFeedback(*this));
 }
 
 }  // namespace currentGame

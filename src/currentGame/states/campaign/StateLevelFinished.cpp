@@ -7,9 +7,7 @@
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/provinces/Province.h"
 #include "currentGame/states/controllers/stateLevelFinished/StateLevelFinished_UnitImage.h"
-#include "currentGame/tutorial/TutorialCoordinate.h"
 #include "currentGame/tutorial/TutorialManager.h"
-#include "currentGame/tutorial/TutorialStepEvent.h"
 #include "platform/core/Trace.h"
 #include "platform/toolkit/controls/Image.h"
 
@@ -29,11 +27,9 @@ void StateLevelFinished::init(const platform::SpritePtr& container) {
     StateLayoutUI::init(container);
     if (_result.provinceId != "P2") return;
     TutorialManager& tutorial = TutorialManager::get_instance();
-    tutorial.dispatchEvent(TutorialStepEvent(TutorialStepEvent::STEP_P2_BATTLE_ENDED));
-    if (tutorial.get_started()) {
+    tutorial.report(TutorialStepEvent::STEP_P2_BATTLE_ENDED);
         tutorial.registerCoordinate(TutorialCoordinate::CLOSE_BATTLE,
                                     _uiView->require("ContinueButton").get_stageCenter());
-    }
 }
 
 void StateLevelFinished::destroy() {

@@ -5,9 +5,7 @@
 #include "currentGame/gamestate/GameStateController.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/states/campaign/StateStrategicBackground.h"
-#include "currentGame/tutorial/TutorialCoordinate.h"
 #include "currentGame/tutorial/TutorialManager.h"
-#include "currentGame/tutorial/TutorialStepEvent.h"
 #include "varesk/facades/AnalyticsFacade.h"
 
 namespace currentGame {
@@ -23,17 +21,15 @@ void StateSelectDifficulty::init(const platform::SpritePtr& container) {
     StateLayoutUI::init(container);
     TutorialManager& tutorial = TutorialManager::get_instance();
     if (GameState::current().get_firstPlay()) tutorial.start();
-    if (tutorial.get_started()) {
         tutorial.registerCoordinate(TutorialCoordinate::EASY_DIFFICULTY,
                                     _uiView->require("EasyButton").get_stageCenter());
-    }
-    tutorial.dispatchEvent(TutorialStepEvent(TutorialStepEvent::STEP_INTRO));
+    tutorial.report(TutorialStepEvent::STEP_INTRO);
 }
 
 void StateSelectDifficulty::onChoose(DifficultyMode difficulty) {
     if (_exitForm != CONTINUE) return;
     GameStateController::get_instance().setupNewGame(difficulty);
-    TutorialManager::get_instance().dispatchEvent(TutorialStepEvent(TutorialStepEvent::STEP_CHOSE_DIFFICULTY));
+    TutorialManager::get_instance().report(TutorialStepEvent::STEP_CHOSE_DIFFICULTY);
     varesk::AnalyticsFacade::get_instance().trackPageView("chooseDifficulty/" + toString(difficulty));
     _nextState = std::make_shared<StateStrategicBackground>(*FactionsManager::get_instance().get_primaryPlayer(),
                                                             *Scenario::get(Scenario::TUTORIAL));

@@ -11,7 +11,6 @@
 #include "currentGame/states/controllers/stateSendUnitsToScenario/StateSendUnitsToScenario_AvailableUnitController.h"
 #include "currentGame/states/controllers/stateSendUnitsToScenario/StateSendUnitsToScenario_ExpeditionaryUnitController.h"
 #include "currentGame/tutorial/TutorialManager.h"
-#include "currentGame/tutorial/TutorialStepEvent.h"
 #include "varesk/facades/AnalyticsFacade.h"
 
 namespace currentGame {
@@ -35,7 +34,7 @@ void StateSendUnitsToScenario::init(const platform::SpritePtr& container) {
     initExpeditionaryUnits();
     updateOkButton();
     _uiView->require("Message").set_text("Create an army to invade " + _scenario.name);
-    TutorialManager::get_instance().dispatchEvent(TutorialStepEvent(TutorialStepEvent::STEP_INVADE_MAIN));
+    TutorialManager::get_instance().report(TutorialStepEvent::STEP_INVADE_MAIN);
     varesk::AnalyticsFacade::get_instance().trackPageView("tryToInvadeScenario/" + _scenario.name);
     GameController::get_instance().set_paused(true);
 }

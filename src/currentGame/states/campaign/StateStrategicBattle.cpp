@@ -16,9 +16,7 @@
 #include "currentGame/states/campaign/DuelLine.h"
 #include "currentGame/states/campaign/DuelResult.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_UnitDetailController.h"
-#include "currentGame/tutorial/TutorialCoordinate.h"
 #include "currentGame/tutorial/TutorialManager.h"
-#include "currentGame/tutorial/TutorialStepEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/toolkit/containers/SpriteContainer.h"
 #include "varesk/facades/AnalyticsFacade.h"
@@ -140,12 +138,12 @@ void StateStrategicBattle::showFightControls() {
 }
 
 void StateStrategicBattle::reportTutorialStep(std::string_view step) const {
-    if (_provinceId == TUTORIAL_PROVINCE) TutorialManager::get_instance().dispatchEvent(TutorialStepEvent(step));
+    if (_provinceId == TUTORIAL_PROVINCE) TutorialManager::get_instance().report(step);
 }
 
 void StateStrategicBattle::registerTutorialSpots() const {
+    if (_provinceId != TUTORIAL_PROVINCE) return;
     TutorialManager& tutorial = TutorialManager::get_instance();
-    if (_provinceId != TUTORIAL_PROVINCE || !tutorial.get_started()) return;
     tutorial.registerCoordinate(TutorialCoordinate::PLAY, _uiView->require("ContinueButton").get_stageCenter());
     tutorial.registerCoordinate(TutorialCoordinate::SHUFFLE, _uiView->require("ShuffleButton").get_stageCenter());
 }

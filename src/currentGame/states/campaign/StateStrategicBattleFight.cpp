@@ -27,12 +27,11 @@ void StateStrategicBattle::set_subState(InternalState state) {
             _defendingLine->chooseFighter();
             break;
         case ATTACK:
-            _attackingLine->get_fighter()->strategicAttack(*_defendingLine->get_fighter(), 1 + _attackerBonus,
-                                                           1 + _defenderBonus);
+            _attackingLine->strike(*_defendingLine, 1 + _attackerBonus, 1 + _defenderBonus);
             break;
         case COUNTER_ATTACK:
             // Both bonuses bear on the attacker's blows alone.
-            _defendingLine->get_fighter()->strategicAttack(*_attackingLine->get_fighter(), 1, 1);
+            _defendingLine->strike(*_attackingLine, 1, 1);
             break;
         case END_TURN:
             clearFallen(*_attackingLine);
