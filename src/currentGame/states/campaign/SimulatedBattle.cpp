@@ -57,7 +57,8 @@ void processSimulatedBattle(FactionMember& attacker, FactionMember& defender, co
     platform::EventDispatcher& bus = AIDirector::eventDispatcher();
     if (conquered) {
         IdleEngine& economy = *attacker.strategicInfo->idleEngine;
-        const double loot = economy.globalNetIncomeRate * varesk::RandomHelper::real(MIN_LOOT_SECONDS, MAX_LOOT_SECONDS);
+        const double loot =
+            economy.globalNetIncomeRate * varesk::RandomHelper::real(MIN_LOOT_SECONDS, MAX_LOOT_SECONDS);
         economy.set_money(economy.get_money() + loot);
         provinces.assignProvince(attacker, provinceId);
         bus.dispatchEvent(ProvinceConqueredEvent(provinceId));

@@ -41,8 +41,7 @@ bool landExpedition(FactionMember& player) {
 }  // namespace
 
 StateInitScenario::StateInitScenario(std::string scenarioId, bool showSelectDifficulty)
-    : _scenarioId(std::move(scenarioId)),
-      _showSelectDifficulty(showSelectDifficulty) {
+    : _scenarioId(std::move(scenarioId)), _showSelectDifficulty(showSelectDifficulty) {
     GameState& record = GameState::current();
     _comingFromScenario = record.get_currentScenario();
     if (const auto& expedition = record.expeditionInProgress; expedition && !showSelectDifficulty) {

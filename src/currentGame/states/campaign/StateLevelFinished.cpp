@@ -28,8 +28,7 @@ void StateLevelFinished::init(const platform::SpritePtr& container) {
     if (_result.provinceId != "P2") return;
     TutorialManager& tutorial = TutorialManager::get_instance();
     tutorial.report(TutorialStepEvent::STEP_P2_BATTLE_ENDED);
-        tutorial.registerCoordinate(TutorialCoordinate::CLOSE_BATTLE,
-                                    _uiView->require("ContinueButton").get_stageCenter());
+    tutorial.registerCoordinate(TutorialCoordinate::CLOSE_BATTLE, _uiView->require("ContinueButton").get_stageCenter());
 }
 
 void StateLevelFinished::destroy() {

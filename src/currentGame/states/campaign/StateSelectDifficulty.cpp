@@ -21,8 +21,7 @@ void StateSelectDifficulty::init(const platform::SpritePtr& container) {
     StateLayoutUI::init(container);
     TutorialManager& tutorial = TutorialManager::get_instance();
     if (GameState::current().get_firstPlay()) tutorial.start();
-        tutorial.registerCoordinate(TutorialCoordinate::EASY_DIFFICULTY,
-                                    _uiView->require("EasyButton").get_stageCenter());
+    tutorial.registerCoordinate(TutorialCoordinate::EASY_DIFFICULTY, _uiView->require("EasyButton").get_stageCenter());
     tutorial.report(TutorialStepEvent::STEP_INTRO);
 }
 

@@ -26,9 +26,7 @@ void StateStrategicBattle::set_subState(InternalState state) {
             _attackingLine->chooseFighter();
             _defendingLine->chooseFighter();
             break;
-        case ATTACK:
-            _attackingLine->strike(*_defendingLine, 1 + _attackerBonus, 1 + _defenderBonus);
-            break;
+        case ATTACK: _attackingLine->strike(*_defendingLine, 1 + _attackerBonus, 1 + _defenderBonus); break;
         case COUNTER_ATTACK:
             // Both bonuses bear on the attacker's blows alone.
             _defendingLine->strike(*_attackingLine, 1, 1);
