@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/core/Numbers.h"
 #include "varesk/states/base/StateSymbolUI.h"
@@ -29,7 +28,6 @@ public:
     int update() override;
     /// The first show only asks to swap back to the map.
     void show() override;
-    void hide() override;
     void destroy() override;
 
     /// Goes back to the map.
@@ -51,8 +49,10 @@ public:
     StateIdleTechTree_Training& get_trainingComponent() const { return *_trainingComponent; }
 
 private:
+    void fadeInUI() override { changeUIVisibility(true); }
+    void fadeOutUI() override { changeUIVisibility(false); }
     void showPanel(const std::string& tabId) override;
-    void onChangeTab(std::string_view tabId);
+    void onChangeTab(const std::string& tabId);
     void onSettings();
     void onShare();
     void onMultiplierSelectionChange();
