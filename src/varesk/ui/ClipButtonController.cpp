@@ -1,11 +1,14 @@
 #include "varesk/ui/ClipButtonController.h"
 
+#include "platform/core/Scheduler.h"
 #include "platform/display/MouseEvent.h"
 #include "varesk/media/MediaPlayer.h"
 
 namespace varesk {
 
 using platform::MouseEvent;
+
+constexpr double PRESS_SECONDS = 0.1;
 
 ClipButtonController::ClipButtonController(std::string id, platform::SpritePtr asset,
                                            std::function<void()> clickCallback, ShowTooltip showTooltip,
@@ -24,6 +27,10 @@ void ClipButtonController::set_icon(std::string_view label) {
 
 void ClipButtonController::onClick() {
     _button->gotoAndStop("pressed");
+    // The button springs back under a pointer that stays, so that each of several clicks shows.
+    platform::delayedCall(_scope, PRESS_SECONDS, [this] {
+        if (_button->get_currentLabel() == "pressed") onOver();
+    });
     MediaPlayer::get_instance().play(SND_BUTTON_CLICK);
     if (const auto callback = _clickCallback) callback();
 }

@@ -17,10 +17,14 @@ ClipControl::ClipControl(std::string id, platform::SpritePtr asset)
     _scope += _touchArea->addEventListener(MouseEvent::CLICK, [this] { onClick(); });
     _scope += _touchArea->addEventListener(MouseEvent::MOUSE_OVER, [this] { onOver(); });
     _scope += _touchArea->addEventListener(MouseEvent::MOUSE_OUT, [this] { onOut(); });
-    set_enabled(true);
+    applyEnabled(true);
 }
 
 void ClipControl::set_enabled(bool enabled) {
+    if (enabled != get_enabled()) applyEnabled(enabled);
+}
+
+void ClipControl::applyEnabled(bool enabled) {
     _asset->set_mouseEnabled(enabled);
     _asset->set_mouseChildren(enabled);
     _asset->set_buttonMode(enabled);

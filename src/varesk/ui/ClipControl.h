@@ -16,6 +16,7 @@ public:
     const std::string& get_id() const { return _id; }
     const platform::SpritePtr& get_asset() const { return _asset; }
     bool get_enabled() const { return _asset->get_mouseEnabled(); }
+    /// Does nothing, and so keeps the look under the pointer, when there is no change.
     void set_enabled(bool enabled);
     bool get_visible() const { return _asset->get_visible(); }
     void set_visible(bool visible) { _asset->set_visible(visible); }
@@ -34,6 +35,9 @@ protected:
     platform::SpritePtr _touchArea;
     platform::MovieClipPtr _button;
     platform::Scope _scope;
+
+private:
+    void applyEnabled(bool enabled);
 };
 
 }  // namespace varesk

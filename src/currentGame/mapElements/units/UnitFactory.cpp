@@ -27,6 +27,11 @@ const Unit* UnitFactory::getPrototypeFor(const std::string& id) {
     return prototype.get();
 }
 
+const Unit& UnitFactory::requirePrototypeFor(const std::string& id) {
+    if (const Unit* prototype = getPrototypeFor(id)) return *prototype;
+    throw platform::Error("The unit table has no unit \"{}\"", id);
+}
+
 UnitFactory::Picture UnitFactory::getBitmapForId(const std::string& id, double scale, std::string color,
                                                  std::string pose) {
     if (color.empty()) color = "neutral";

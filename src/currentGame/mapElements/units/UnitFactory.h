@@ -28,6 +28,8 @@ public:
     std::shared_ptr<Unit> createUnitById(const std::string& id) const;
     /// A shared, unhurt unit from which to read the kind's values; null for an id that the table lacks.
     const Unit* getPrototypeFor(const std::string& id);
+    /// The same, but an id that the table lacks is an `Error`.
+    const Unit& requirePrototypeFor(const std::string& id);
 
     /// The kind's figure on the first frame of `pose`, cut to its bounds, or a placeholder when there is no such
     /// figure. Pictures are shared: do not draw into one. An empty colour or pose means the default.

@@ -11,9 +11,9 @@
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/media/SoundCatalogue.h"
-#include "currentGame/rewards/BuyUnitReward.h"
-#include "currentGame/rewards/FastBuildUnitReward.h"
-#include "currentGame/rewards/PremiumCurrencyReward.h"
+#include "currentGame/rewards/kinds/BuyUnitReward.h"
+#include "currentGame/rewards/kinds/FastBuildUnitReward.h"
+#include "currentGame/rewards/kinds/PremiumCurrencyReward.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_QueueItemController.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_TrainButtonController.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_TrainingDetailsController.h"
@@ -183,7 +183,7 @@ void StateIdleTechTree_Training::onFinishUnitButton() {
 }
 
 void StateIdleTechTree_Training::offer(const std::shared_ptr<Reward>& reward) {
-    _state.openPopup(reward->buildValidatorStatePopupWithPopupFeedback(_state, {}));
+    _state.openPopup(reward->buildValidatorStatePopupWithPopupFeedback(_state));
 }
 
 void StateIdleTechTree_Training::onNewTrainable(const std::string& unitId) {
