@@ -1,6 +1,6 @@
 #include "varesk/ui/ClipButtonController.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/Timer.h"
 #include "platform/display/MouseEvent.h"
 #include "varesk/media/MediaPlayer.h"
 

@@ -1,6 +1,5 @@
 #include "currentGame/states/substates/StateIdleTechTree_Army.h"
 
-
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_ArmyUnitController.h"
 #include "currentGame/states/idle/StateIdleTechTree.h"

@@ -1,6 +1,5 @@
 #include "currentGame/states/substates/StateIdleTechTree_Buildings.h"
 
-
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/idle/IdleEvent.h"
 #include "currentGame/idle/IdleFactory.h"

@@ -165,7 +165,8 @@ void StateIdleTechTree_Training::onBuyUnit(const std::string& unitId) {
 void StateIdleTechTree_Training::onBuyCoins() {
     const double wait = GameState::current().timeNextDiamondRefillAvailable - static_cast<double>(platform::wallTime());
     if (wait <= 0) {
-        offer(std::make_shared<PremiumCurrencyReward>(_state.get_player(), DIAMONDS_PER_VIDEO, RewardCost::REWARDED_VIDEO));
+        offer(std::make_shared<PremiumCurrencyReward>(_state.get_player(), DIAMONDS_PER_VIDEO,
+                                                      RewardCost::REWARDED_VIDEO));
         return;
     }
     _state.openPopup(std::make_shared<StateConfirmationPopup>(
@@ -177,8 +178,8 @@ void StateIdleTechTree_Training::onBuyCoins() {
 void StateIdleTechTree_Training::onFinishUnitButton() {
     const IdleProductionSpot* head = _idleEngine.getProductionSpot(0);
     if (!head || head->idle) return;
-    const auto reward =
-        std::make_shared<FastBuildUnitReward>(_state.get_player(), RewardCost::rewardCostFromTime(head->leftTime, true));
+    const auto reward = std::make_shared<FastBuildUnitReward>(_state.get_player(),
+                                                              RewardCost::rewardCostFromTime(head->leftTime, true));
     if (reward->canConsume()) offer(reward);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "currentGame/types/UnitRole.h"
 
 namespace currentGame {

@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_ArmyUnitController.h"
 
-
 #include "currentGame/idle/status/IdleResourceStatus.h"
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/mapElements/units/UnitFactory.h"

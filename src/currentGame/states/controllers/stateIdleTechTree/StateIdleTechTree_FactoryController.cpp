@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_FactoryController.h"
 
-
 #include "currentGame/idle/IdleFactory.h"
 #include "varesk/ui/layout/Layout.h"
 

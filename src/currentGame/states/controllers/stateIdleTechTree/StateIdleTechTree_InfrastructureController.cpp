@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_InfrastructureController.h"
 
-
 #include "currentGame/idle/IdleInfrastructure.h"
 #include "varesk/util/NumberUtil.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "currentGame/states/controllers/stateIdleTechTree/BuildingCard.h"
 
 namespace currentGame {
@@ -11,8 +10,9 @@ class IdleInfrastructure;
 class StateIdleTechTree_InfrastructureController final : public BuildingCard {
 public:
     /// `timeCorrection` is real seconds per game second.
-    StateIdleTechTree_InfrastructureController(const IdleInfrastructure& infrastructure, const IdleBuldingStatus& status,
-                                               UpgradeCallback onUpgradeCallback, double timeCorrection);
+    StateIdleTechTree_InfrastructureController(const IdleInfrastructure& infrastructure,
+                                               const IdleBuldingStatus& status, UpgradeCallback onUpgradeCallback,
+                                               double timeCorrection);
 
 private:
     void layOutResources(platform::Sprite& icons) const override { layOutInRow(icons, 1); }

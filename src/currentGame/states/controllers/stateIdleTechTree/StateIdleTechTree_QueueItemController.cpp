@@ -1,7 +1,7 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_QueueItemController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "currentGame/idle/IdleProduct.h"
 #include "currentGame/idle/status/IdleProductionSpot.h"

@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_TrainButtonController.h"
 
-
 #include "currentGame/idle/IdleProduct.h"
 #include "currentGame/idle/IdleResource.h"
 #include "currentGame/states/controllers/stateIdleTechTree/RoleFrame.h"

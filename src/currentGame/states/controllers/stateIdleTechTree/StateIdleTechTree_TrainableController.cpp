@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_TrainableController.h"
 
-
 #include "currentGame/states/controllers/stateIdleTechTree/UnitPortrait.h"
 #include "currentGame/states/controllers/stateIdleTechTree/ValueTexts.h"
 #include "platform/assets/Symbols.h"

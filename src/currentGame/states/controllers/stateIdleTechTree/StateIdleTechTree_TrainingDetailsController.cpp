@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_TrainingDetailsController.h"
 
-
 #include "currentGame/idle/IdleProduct.h"
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/mapElements/units/UnitFactory.h"

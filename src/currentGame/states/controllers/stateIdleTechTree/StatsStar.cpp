@@ -1,6 +1,5 @@
 #include "currentGame/states/controllers/stateIdleTechTree/StatsStar.h"
 
-
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/mapElements/units/Unit.h"
 #include "platform/core/Tween.h"

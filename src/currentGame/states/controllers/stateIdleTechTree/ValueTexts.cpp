@@ -1,7 +1,7 @@
 #include "currentGame/states/controllers/stateIdleTechTree/ValueTexts.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleProduct.h"
