@@ -10,6 +10,9 @@
 namespace currentGame::rewardPictures {
 namespace {
 
+/// The room in the pop-up.
+constexpr double WIDEST_ROW = 228;
+
 Reward::Picture labelled(const char* symbolName, const std::string& text) {
     const auto symbol = platform::Symbols::create(symbolName);
     symbol->child<platform::TextField>("text")->set_text(text);
@@ -39,6 +42,7 @@ Reward::Picture units(const std::vector<std::string>& ids, double scale) {
         figure->set_y(-figure->get_height());
         x += figure->get_width();
     }
+    if (x > WIDEST_ROW) row->set_scale(WIDEST_ROW / x);
     return row;
 }
 

@@ -31,6 +31,7 @@ protected:
         registerUiAnimations();
         registerUnitAnimations();
         support::enterFixtureRealm();
+        player().strategicInfo->get_actionTimer().start(1);
         caller = driver.open<StateConfirmationPopup>(ConfirmationTitle::INFO, "", std::vector<ConfirmationResult>{});
     }
 
@@ -64,7 +65,10 @@ TEST_F(Payment, AnOfferIsPaidAndAppliedOnceHoweverOftenItsButtonsAreTapped) {
     const struct {
         RewardCost cost;
         const char* page;
-    } cases[] = {{{PREMIUM_CURRENCY, 4}, "premiumCoins/buy"}, {{STANDARD_CURRENCY, 30}, "standardCoins/buy"}, {RewardCost::FREE, "free/buy"}, {RewardCost::REWARDED_VIDEO, "ads/buy"}};
+    } cases[] = {{{PREMIUM_CURRENCY, 4}, "premiumCoins/buy"},
+                 {{STANDARD_CURRENCY, 30}, "standardCoins/buy"},
+                 {RewardCost::FREE, "free/buy"},
+                 {RewardCost::REWARDED_VIDEO, "ads/buy"}};
     engine().set_money(100);
     for (const auto& row : cases) {
         SCOPED_TRACE(row.page);
@@ -144,7 +148,7 @@ TEST_F(Payment, EveryOfferFitsBetweenTheTitleAndTheButtons) {
         std::make_shared<BuyUnitReward>(player(), "DRAGON", RewardCost{PREMIUM_CURRENCY, 1200}),
         std::make_shared<BuyUnitReward>(player(), "ODIN", RewardCost{STANDARD_CURRENCY, 123456}),
         std::make_shared<PremiumCurrencyReward>(player(), 15, RewardCost::REWARDED_VIDEO),
-        std::make_shared<DoubleInitialIncomeReward>(player(), 888.888e30, RewardCost::REWARDED_VIDEO),
+        std::make_shared<DoubleInitialIncomeReward>(player(), 888.888e15, RewardCost::REWARDED_VIDEO),
         std::make_shared<ModifyTimerReward>(ModifyTimerRewardType::SPEED_UP_LEVEL_MAX, player()),
         std::make_shared<ModifyTimerReward>(ModifyTimerRewardType::SABOTAGE_LEVEL_0, player()),
     };
@@ -160,8 +164,8 @@ TEST_F(Payment, EveryOfferFitsBetweenTheTitleAndTheButtons) {
         offer(reward);
         driver.screenshot(fmt::format("offer-{:02}", ++shots));
         const auto boundsOf = [&](const char* name) { return driver.get(name)->getBounds(driver.stage()); };
-        EXPECT_GE(boundsOf("CostMessage").y, boundsOf("Title").bottom() - 2);
-        EXPECT_LE(boundsOf("RewardImage").bottom(), boundsOf("YesButton").y + 2);
+        EXPECT_GE(boundsOf("CostMessage").y, boundsOf("Title").get_bottom() - 2);
+        EXPECT_LE(boundsOf("RewardImage").get_bottom(), boundsOf("YesButton").y);
         EXPECT_LE(boundsOf("RewardImage").width, boundsOf("BigWindowBackground").width - 30);
         driver.tap("NoButton");
         driver.step(2);

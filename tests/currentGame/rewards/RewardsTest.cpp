@@ -47,7 +47,13 @@ TEST_F(Rewards, EveryBagHoldsEachKindByItsWeight) {
                                              : "monsters"];
             if (type == TIMED_1_DAY) ++drawn["a day's money"];
         }
-        EXPECT_EQ(drawn, (std::map<std::string, int>{{"money", 1554}, {"a day's money", 6}, {"diamonds", 261}, {"infantry", 1591}, {"heroes", 121}, {"gods", 31}, {"monsters", 115}}));
+        EXPECT_EQ(drawn, (std::map<std::string, int>{{"money", 1554},
+                                                     {"a day's money", 6},
+                                                     {"diamonds", 261},
+                                                     {"infantry", 1591},
+                                                     {"heroes", 121},
+                                                     {"gods", 31},
+                                                     {"monsters", 115}}));
         EXPECT_EQ(generator.getTotalCount(), 0);
     }
 }

@@ -37,7 +37,8 @@ TEST_F(ShippedEffects, EveryLossColourAndBonusHasItsPicture) {
     for (int loss = 0; loss <= std::ceil(attack * BEST_BONUS * BEST_CRITICAL); ++loss) {
         EXPECT_THAT(losses, Contains(std::to_string(-loss)));
     }
-    EXPECT_THAT(movementsOf("Sprites/UI/PlayerFlag", "Flag"), testing::UnorderedElementsAreArray(FactionMember::COLORS));
+    EXPECT_THAT(movementsOf("Sprites/UI/PlayerFlag", "Flag"),
+                testing::UnorderedElementsAreArray(FactionMember::COLORS));
     for (const char* badge : {"Sprites/UI/AtkDefBonus/AttackBonus", "Sprites/UI/AtkDefBonus/DefenseBonus"}) {
         EXPECT_THAT(movementsOf(badge, "Text"), testing::ElementsAre("minus50", "minus25", "zero", "plus25", "plus50"));
     }
@@ -51,8 +52,9 @@ TEST_F(ShippedEffects, EveryEffectLeavesTheStageAgain) {
         sprite->set_position(60 + slot % 4 * 120, 160 + slot / 4 * 150);
         return sprite;
     };
-    for (const std::string name : {"UI/DamageTaken", "UI/CriticalDamage", "UI/FirstAttack", "UI/AttackBonus/Low", "UI/AttackBonus/Medium",
-                                   "UI/AttackBonus/High", "UI/DefenseBonus/Normal", "UI/BuildingHeal", "SFX/Explosion"}) {
+    for (const std::string name :
+         {"UI/DamageTaken", "UI/CriticalDamage", "UI/FirstAttack", "UI/AttackBonus/Low", "UI/AttackBonus/Medium",
+          "UI/AttackBonus/High", "UI/DefenseBonus/Normal", "UI/BuildingHeal", "SFX/Explosion"}) {
         const auto sprite = place(std::make_shared<SfxSprite>("Sprites/" + name));
         sprite->changeBone("Numbers", "-12");
         sprite->showAndDestroy();
