@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
+#include <CLI/CLI.hpp>
 
 #include "currentGame/idle/IdleProduct.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -46,16 +46,17 @@ std::vector<std::string> neverTrained(const std::string& realm, const Records& r
 void printRow(const char* difficulty, const std::string& realm, const Records& records) {
     const auto typical = [&](auto figure, double unit = 1) { return median(sorted(records, figure, unit)); };
     const auto hours = sorted(records, &RealmRecord::won, 3600);
-    fmt::print("| {} | {} | {:.1f} ({:.1f}-{:.1f}) | {:.1f} | {:.1f} | {} | {} | {} / {} | {} | {:.0f} | {:.0f} | {:.1e} | "
-               "{:.1e} | {:.0e} | {} |\n",
-               difficulty, realm, median(hours), hours.front(), hours.back(),
-               sorted(records, &RealmRecord::firstConquest, 60).back(), typical(&RealmRecord::firstCoin, 3600),
-               sorted(records, &RealmRecord::invasions).back(), typical(&RealmRecord::attacksLost),
-               typical(&RealmRecord::attacksSuffered), typical(&RealmRecord::provincesLost),
-               typical(&RealmRecord::computerBattles), typical(&RealmRecord::longestLull, 60),
-               typical(&RealmRecord::longestSiege, 60), typical(&RealmRecord::income),
-               typical(&RealmRecord::bestComputerIncome), sorted(records, &RealmRecord::mostMoney).back(),
-               fmt::join(neverTrained(realm, records), ", "));
+    fmt::print(
+        "| {} | {} | {:.1f} ({:.1f}-{:.1f}) | {:.1f} | {:.1f} | {} | {} | {} / {} | {} | {:.0f} | {:.0f} | {:.1e} | "
+        "{:.1e} | {:.0e} | {} |\n",
+        difficulty, realm, median(hours), hours.front(), hours.back(),
+        sorted(records, &RealmRecord::firstConquest, 60).back(), typical(&RealmRecord::firstCoin, 3600),
+        sorted(records, &RealmRecord::invasions).back(), typical(&RealmRecord::attacksLost),
+        typical(&RealmRecord::attacksSuffered), typical(&RealmRecord::provincesLost),
+        typical(&RealmRecord::computerBattles), typical(&RealmRecord::longestLull, 60),
+        typical(&RealmRecord::longestSiege, 60), typical(&RealmRecord::income),
+        typical(&RealmRecord::bestComputerIncome), sorted(records, &RealmRecord::mostMoney).back(),
+        fmt::join(neverTrained(realm, records), ", "));
     std::fflush(stdout);
 }
 
@@ -78,7 +79,8 @@ void printPace(pace::GameOptions options, const std::vector<int>& difficulties, 
 }
 
 void printOpenings(const std::vector<int>& difficulties) {
-    fmt::print("| difficulty | longest wait | duel won after 0.5 min | 2 min | 5 min | 15 min |\n|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| difficulty | longest wait | duel won after 0.5 min | 2 min | 5 min | 15 min |\n|---|---|---|---|---|---|\n");
     for (const int difficulty : difficulties) {
         const auto mode = static_cast<DifficultyMode>(difficulty);
         fmt::print("| {} | {:.0f} s |", DIFFICULTY_NAMES[difficulty], pace::playOpening(mode, 0).longestWait);

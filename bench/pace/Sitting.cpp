@@ -54,7 +54,7 @@ Sitting::Sitting(RealmRecord& record, double start, bool diary)
       _engine(*_player.strategicInfo->idleEngine),
       _strategist(_player),
       _computers(FactionsManager::get_instance().getAllMembers()),
-      _attackListener(AIDirector::eventDispatcher().addEventListener(
+      _attackListener(AIDirector::eventDispatcher().addEventListener<StrategicAttackEvent>(
           AIDirector::EVENT_STRATEGIC_ATTACK, [this](const StrategicAttackEvent& attack) {
               _launched.emplace(attack.provinceId, attack.attacker, attack.defender);
               stopTimers();
@@ -225,7 +225,8 @@ void Sitting::noteWealth() {
         _record.mostMoney = std::max(_record.mostMoney, engine.get_money());
     }
     const double totalIncome = GameState::current().getTotalIncome();
-    if (!_record.firstCoin && GlobalMultiplierUtils::get_instance().getMaxRestartCoinsFor(0, totalIncome).quantity > 0) {
+    if (!_record.firstCoin &&
+        GlobalMultiplierUtils::get_instance().getMaxRestartCoinsFor(0, totalIncome).quantity > 0) {
         _record.firstCoin = now() - _start;
     }
 }

@@ -24,8 +24,9 @@ constexpr int ARMY_SIZE = 8;
 constexpr int ARMY_SIZE_WHEN_STUCK = 24;
 /// Units that take longer are trophies, and would starve the army.
 constexpr int LONGEST_TRAINING = 600;
-// What the player will pay, in game seconds of income.
-constexpr double UNIT_BUDGET = 60;
+constexpr double SHORT_QUEUE = 60;
+// What the player will pay, in game seconds of income. A unit may also take half of what is earned while it trains.
+constexpr double UNIT_BUDGET = 45;
 constexpr double FACTORY_BUDGET = 240;
 
 constexpr int TRIALS = 12;
@@ -93,7 +94,7 @@ std::optional<Strategist::Purchase> Strategist::nextForArmy(bool leaving) const 
     if (!step || step->kind == Purchase::FACTORY) return step;
 
     // A short queue leaves room for a better kind.
-    const bool queueIsShort = _engine.getTrainingTimeLeft() < UNIT_BUDGET;
+    const bool queueIsShort = _engine.getTrainingTimeLeft() < SHORT_QUEUE;
     const int wanted = leaving || isOrganized() ? ARMY_SIZE_WHEN_STUCK : ARMY_SIZE;
     const bool train =
         _engine.hasAvailableProductionSpots() && (leaving || queueIsShort) && countUnitsAsGoodAs(unitId) < wanted;
@@ -108,7 +109,8 @@ std::optional<Strategist::Purchase> Strategist::stepTowardsBestUnit(std::string&
         const IdleFactory& factory = *IdleFactory::get(factoryId);
         for (const auto& [id, level] : factory.get_products()) {
             const IdleProduct& product = *IdleProduct::get(id);
-            if (product.buildTime > LONGEST_TRAINING || product.cost > income * UNIT_BUDGET + money / 8) continue;
+            const double budget = income * std::max(UNIT_BUDGET, product.buildTime / 2.0) + money / 8;
+            if (product.buildTime > LONGEST_TRAINING || product.cost > budget) continue;
             if (step && strength(id) <= strength(unitId)) continue;
             if (status.owned >= level) {
                 step = Purchase{Purchase::UNIT, id, product.cost};
@@ -151,7 +153,8 @@ std::optional<std::string> Strategist::chooseAttack() const {
 
 bool Strategist::opensBuilding(const std::string& provinceId) const {
     StrategicResourceCounts resources = _info.get_strategicResources();
-    for (const auto& [id, count] : ProvincesManager::get_instance().getProvinceById(provinceId)->get_strategicResources()) {
+    for (const auto& [id, count] :
+         ProvincesManager::get_instance().getProvinceById(provinceId)->get_strategicResources()) {
         resources.set(id, count);
     }
     const auto opens = [&](const IdleUpgradableBuilding* building) {

@@ -95,8 +95,8 @@ void Component::dispose() {
     for (Component* child : _components) child->dispose();
 }
 
-Component* Component::find(std::string_view id, bool (*isWanted)(const Component&)) {
-    if (_key.id == id && isWanted(*this)) return this;
+Component* Component::find(std::string_view id, bool (*isWanted)(const Component*)) {
+    if (_key.id == id && isWanted(this)) return this;
     for (Component* child : _components) {
         if (Component* found = child->find(id, isWanted)) return found;
     }

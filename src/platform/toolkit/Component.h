@@ -86,7 +86,7 @@ public:
     /// The first `T` with that id, looking at this component and then at all in it; null when there is none.
     template <class T = Component>
     std::shared_ptr<T> findComponent(std::string_view id) {
-        Component* found = find(id, [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; });
+        Component* found = find(id, [](const Component* other) { return dynamic_cast<const T*>(other) != nullptr; });
         return found ? found->as<T>() : nullptr;
     }
     /// As `findComponent`, but a missing component is an `Error` that names it and the layout file.
@@ -150,7 +150,7 @@ private:
         double width, height;
     };
 
-    Component* find(std::string_view id, bool (*isWanted)(const Component&));
+    Component* find(std::string_view id, bool (*isWanted)(const Component*));
     [[noreturn]] void failForComponent(std::string_view id) const;
     void collectComponents();
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "currentGame/ai/strategic/AIDirector.h"
+#include "currentGame/ai/strategic/BeginnersTruce.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/gameController/GameController.h"
-#include "currentGame/gamestate/GameState.h"
 #include "currentGame/media/SoundCatalogue.h"
 #include "currentGame/rewards/RewardsManager.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -120,7 +120,7 @@ void StateStrategicMap::addCover(const platform::DisplayObjectPtr& cover) {
 
 void StateStrategicMap::show() {
     resumeAll();
-    StaticSettings::AI_CAN_ATTACK() = computerMayAttack();
+    StaticSettings::AI_CAN_ATTACK() = computerMayAttack(*_player.strategicInfo);
     if (isTutorialRealm()) reportTutorialProgress();
     platform::trace("AI Can attack? {}", StaticSettings::AI_CAN_ATTACK());
 
@@ -222,24 +222,6 @@ void StateStrategicMap::changeUIVisibility(bool visible) {
 
 bool StateStrategicMap::isTutorialRealm() const {
     return _scenario.id == Scenario::TUTORIAL;
-}
-
-/// In the first realm the computer leaves a beginner alone until the player has a foothold.
-bool StateStrategicMap::computerMayAttack() const {
-    if (!isTutorialRealm()) return true;
-    switch (GameState::current().get_settings().difficulty) {
-        case DifficultyMode::DIFFICULT_EASY: return false;
-        case DifficultyMode::DIFFICULT_NORMAL: return playerOwnsZones({"P1", "P2", "P5", "P6|P4", "P8|P9|P10", "P7"});
-        case DifficultyMode::DIFFICULT_HARD: return playerOwnsZones({"P1", "P2", "P5"});
-        case DifficultyMode::DIFFICULT_IRONMAN: break;
-    }
-    return true;
-}
-
-bool StateStrategicMap::playerOwnsZones(const std::vector<std::string_view>& zones) const {
-    const auto isOwned = [this](const std::string& id) { return _player.strategicInfo->ownsProvince(id); };
-    return std::ranges::all_of(
-        zones, [&](std::string_view zone) { return std::ranges::any_of(platform::split(zone, '|'), isOwned); });
 }
 
 void StateStrategicMap::reportTutorialProgress() {

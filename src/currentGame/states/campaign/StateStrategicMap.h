@@ -63,9 +63,6 @@ public:
     /// Opens the prestige pop-up.
     void onPowerRestartButton();
 
-    /// A zone is one province id or several joined by "|"; the player must own a province of each.
-    bool playerOwnsZones(const std::vector<std::string_view>& zones) const;
-
     std::shared_ptr<StateIdleTechTree> techTree;
 
 private:
@@ -77,7 +74,6 @@ private:
     void resumeAll();
     void changeUIVisibility(bool visible);
     bool isTutorialRealm() const;
-    bool computerMayAttack() const;
     void reportTutorialProgress();
 
     // What the player does: StateStrategicMapActions.cpp.
