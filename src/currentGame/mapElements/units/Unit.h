@@ -30,6 +30,7 @@ public:
     /// Builds the picture in a member's colour. The avatar makes no difference to it.
     void skin(const std::string& color, const std::string& avatar, bool faceLeft);
     void playMovement(const std::string& movement) { _animation.play(movement); }
+    void showHealthPanel(bool visible) { _animation.showHealthPanel(visible); }
     /// Releases the picture and leaves the cell. It may be called again, and the unit's values stay readable.
     void destroy();
 

@@ -4,6 +4,7 @@
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/states/boot/GameAssets.h"
 #include "currentGame/states/boot/Skin.h"
+#include "currentGame/states/campaign/StateInitScenario.h"
 #include "platform/core/Trace.h"
 #include "varesk/facades/AnalyticsFacade.h"
 #include "varesk/gamestate/GameStateManager.h"
@@ -77,6 +78,7 @@ void StateInitAssets::continueGame() {
 
 void StateInitAssets::enterRealm(const std::string& scenarioId, bool showSelectDifficulty) {
     platform::trace("Starting in {}{}", scenarioId, showSelectDifficulty ? " with the difficulty choice" : "");
+    _nextState = std::make_shared<StateInitScenario>(scenarioId, showSelectDifficulty);
 }
 
 }  // namespace currentGame

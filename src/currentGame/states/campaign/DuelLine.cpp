@@ -21,6 +21,9 @@ constexpr double SPACING_Y = 60;
 constexpr double FIGHTER_FROM_MIDDLE = 50;
 constexpr double FIGHTER_Y = DEF::SCREEN_HEIGHT / 2.0 + 50;
 constexpr double ADVANCE_SECONDS = 0.7;
+// Figures are taller than the spacing of a line: they wait small and without a health panel, and grow to fight.
+constexpr double WAITING_SCALE = 0.82;
+constexpr double FIGHTER_SCALE = 1.2;
 
 }  // namespace
 
@@ -44,6 +47,8 @@ void DuelLine::initUnits() {
     for (const auto& unit : _waiting) {
         unit->set_position(fromMiddle(MIDDLE_X - MARGIN_X), y);
         y += SPACING_Y;
+        unit->set_scale(WAITING_SCALE);
+        unit->showHealthPanel(false);
         _field->addChild(unit);
         platform::Scope& listeners = _hoverListeners[unit.get()];
         listeners += unit->addEventListener<MouseEvent>(
@@ -59,7 +64,8 @@ void DuelLine::chooseFighter() {
 }
 
 void DuelLine::sendFighterForward() {
-    platform::tween(_fighter, ADVANCE_SECONDS).x(fromMiddle(FIGHTER_FROM_MIDDLE)).y(FIGHTER_Y);
+    _fighter->showHealthPanel(true);
+    platform::tween(_fighter, ADVANCE_SECONDS).x(fromMiddle(FIGHTER_FROM_MIDDLE)).y(FIGHTER_Y).scale(FIGHTER_SCALE);
 }
 
 void DuelLine::strike(DuelLine& enemy, double attackMultiplier, double defenseMultiplier) {

@@ -68,10 +68,9 @@ private:
     platform::Scope _scope;
 };
 
-TEST_F(StrategicAI, LaunchesTenSecondsAfterItsWarningAgainstTheOwnerOfThatTime) {
+TEST_F(StrategicAI, LaunchesTenSecondsAfterItsWarning) {
     ASSERT_TRUE(announces("cpu1"));
     EXPECT_THAT(heard, ElementsAre("Red Duke\tPreparing to attack..."));
-    give("player1", "P3");
     heard.clear();
 
     passSeconds(10);
@@ -82,6 +81,14 @@ TEST_F(StrategicAI, LaunchesTenSecondsAfterItsWarningAgainstTheOwnerOfThatTime) 
     director("cpu1").update();
     director("cpu1").startAttack();
     EXPECT_THAT(heard, ElementsAre("Red Duke\tAttacking Ironhill!!", "cpu1 attacks cpu2 in P3"));
+}
+
+TEST_F(StrategicAI, CallsAnAttackOffWhenTheProvinceHasChangedHands) {
+    ASSERT_TRUE(announces("cpu1"));
+    give("player1", "P3");
+    heard.clear();
+    director("cpu1").startAttack();
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(StrategicAI, ALaunchCancelsEveryOtherAnnouncement) {

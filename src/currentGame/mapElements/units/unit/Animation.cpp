@@ -68,6 +68,10 @@ void Animation::showHealth(double health) {
     if (_healthPanel) _healthPanel->get_animation().gotoAndPlay(std::to_string(platform::toInt(std::ceil(health))));
 }
 
+void Animation::showHealthPanel(bool visible) {
+    if (_healthPanel) _healthPanel->get_display()->set_visible(visible);
+}
+
 void Animation::attack(std::function<void()> onComplete) {
     _onAttackComplete = std::move(onComplete);
     attackEnded = false;

@@ -30,6 +30,7 @@ public:
     /// Lights the panel's background while the unit has its turn.
     void showActive(bool active);
     void showHealth(double health);
+    void showHealthPanel(bool visible);
 
     /// Swings, then runs `onComplete`, which may be empty. Without a picture the swing takes no time.
     void attack(std::function<void()> onComplete);
