@@ -10,6 +10,7 @@
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
+#include "currentGame/scenarios/Scenario.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_UnitDetailController.h"
 #include "currentGame/states/controllers/stateIdleTechTree/ValueTexts.h"
 #include "currentGame/states/popups/StateSettings.h"
@@ -18,8 +19,10 @@
 #include "currentGame/tutorial/TutorialManager.h"
 #include "currentGame/ui/UIDirectorManager.h"
 #include "currentGame/ui/UIEventListener.h"
+#include "platform/assets/Assets.h"
 #include "platform/assets/Symbols.h"
 #include "platform/core/Tween.h"
+#include "platform/display/Bitmap.h"
 #include "varesk/facades/AnalyticsFacade.h"
 #include "varesk/facades/ShareFacade.h"
 #include "varesk/util/NumberUtil.h"
@@ -76,6 +79,8 @@ StateIdleTechTree::~StateIdleTechTree() = default;
 
 void StateIdleTechTree::init(const platform::SpritePtr& container) {
     StateSymbolUI::init(container);
+    _background->child("townDockPoint")
+        ->addNew<platform::Bitmap>(platform::Assets::getBitmapData("img/towns/" + _scenario.mapBackground + ".png"));
     _goldText.emplace(_background->child("moneyText"));
     _incomeText.emplace(_background->child("incomeText"));
     _timeCorrection = GameState::current().get_settings().getTimeCorrectionMultiplier(_player.cpuControlled);

@@ -37,7 +37,6 @@ public:
 
     // For the components that fill the tabs.
     FactionMember& get_player() const { return _player; }
-    const Scenario& get_scenario() const { return _scenario; }
     IdleEngine& get_idleEngine() const { return _idleEngine; }
     /// Real seconds per game second.
     double get_timeCorrection() const { return _timeCorrection; }

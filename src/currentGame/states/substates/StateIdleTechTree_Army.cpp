@@ -57,6 +57,7 @@ void StateIdleTechTree_Army::layOut() {
         _tiles->set_scale(scale);
         varesk::Layout::asGrid(*_tiles, columns, WIDTH / scale);
         if (_tiles->get_height() <= HEIGHT) return;
+        _state.get_armyPanel().child("emptySlots")->set_visible(false);
     }
 }
 

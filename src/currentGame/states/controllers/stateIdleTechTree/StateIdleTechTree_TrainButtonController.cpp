@@ -12,7 +12,7 @@
 
 namespace currentGame {
 
-constexpr platform::Point PORTRAIT_ROOM{56, 56};
+constexpr platform::Point PORTRAIT_ROOM{54, 52};
 
 StateIdleTechTree_TrainButtonController::StateIdleTechTree_TrainButtonController(
     const IdleProduct& product, std::function<void(const std::string& unitId)> selectCallback)
