@@ -7,6 +7,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/BitmapData.h"
+#include "platform/tilemap/MapObject.h"
 #include "varesk/skeletal/Armature.h"
 #include "varesk/skeletal/factorys/ArmatureManager.h"
 
@@ -19,6 +20,14 @@ UnitFactory& UnitFactory::get_instance() {
 std::shared_ptr<Unit> UnitFactory::createUnitById(const std::string& id) const {
     const varesk::CSVRow* row = UnitsConfig::get_instance().getConfigForUnitId(id);
     return row ? std::make_shared<Unit>(*row) : nullptr;
+}
+
+std::shared_ptr<Unit> UnitFactory::createUnit(const platform::MapObject& object) const {
+    auto unit = createUnitById(object.name);
+    if (!unit) return nullptr;
+    unit->set_owner(object.type);
+    if (const std::string* name = object.properties.find("objectiveName")) unit->objectiveName = *name;
+    return unit;
 }
 
 const Unit* UnitFactory::getPrototypeFor(const std::string& id) {

@@ -10,6 +10,7 @@
 
 namespace platform {
 class BitmapData;
+struct MapObject;
 }
 
 namespace currentGame {
@@ -26,6 +27,8 @@ public:
 
     /// Null for an id that the table lacks.
     std::shared_ptr<Unit> createUnitById(const std::string& id) const;
+    /// The unit that a battle map places: the object's name is its kind, and its type the owner.
+    std::shared_ptr<Unit> createUnit(const platform::MapObject& object) const;
     /// A shared, unhurt unit from which to read the kind's values; null for an id that the table lacks.
     const Unit* getPrototypeFor(const std::string& id);
     /// The same, but an id that the table lacks is an `Error`.
