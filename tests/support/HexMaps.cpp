@@ -58,7 +58,8 @@ std::string MapSketch::toTmx() const {
             line.resize(width, ' ');
             for (const char cell : line) ids.push_back(std::to_string(gids.contains(cell) ? gids.at(cell) : 0));
         }
-        return fmt::format("<layer name=\"{}\"><data encoding=\"csv\">{}</data></layer>\n", name, platform::join(ids, ","));
+        return fmt::format("<layer name=\"{}\"><data encoding=\"csv\">{}</data></layer>\n", name,
+                           platform::join(ids, ","));
     };
     return fmt::format(R"(<map orientation="hexagonal" width="{}" height="{}" tilewidth="64" tileheight="74"
 staggeraxis="y" staggerindex="odd">{}

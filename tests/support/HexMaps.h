@@ -33,10 +33,13 @@ struct MapSketch {
     std::vector<std::string> zones;
     std::vector<Piece> buildings;
     std::vector<Piece> units;
-    std::map<std::string, std::string> properties = {{"objectives", "attacker:destroy->cpu1,defender:destroy->player1"}};
+    std::map<std::string, std::string> properties = {
+        {"objectives", "attacker:destroy->cpu1,defender:destroy->player1"}};
 
     /// The rows of a map that is all grassland.
-    static std::vector<std::string> plain(int width, int height) { return {static_cast<std::size_t>(height), std::string(width, '.')}; }
+    static std::vector<std::string> plain(int width, int height) {
+        return {static_cast<std::size_t>(height), std::string(width, '.')};
+    }
 
     std::string toTmx() const;
     std::string save() const { return saveMapText(toTmx()); }

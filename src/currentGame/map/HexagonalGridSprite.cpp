@@ -40,7 +40,10 @@ Look lookOf(StylePreset style) {
 
 HexagonalGridSprite::HexagonalGridSprite(double tileWidth, double tileHeight, int mapWidth, int mapHeight,
                                          bool isUpperGrid)
-    : _tileWidth(tileWidth), _tileHeight(tileHeight), _mapWidth(mapWidth), _mapHeight(mapHeight),
+    : _tileWidth(tileWidth),
+      _tileHeight(tileHeight),
+      _mapWidth(mapWidth),
+      _mapHeight(mapHeight),
       _isUpperGrid(isUpperGrid) {}
 
 void HexagonalGridSprite::paintHexagon(const graph::Center& cell, StylePreset style, double scale) {

@@ -54,8 +54,8 @@ void PanController::reset() {
     platform::resetSingleton<PanController>();
 }
 
-void PanController::init(const Container& uiContainer, const Container& panContainer, double mapWidth,
-                         double mapHeight, std::function<void()> clickDisabler) {
+void PanController::init(const Container& uiContainer, const Container& panContainer, double mapWidth, double mapHeight,
+                         std::function<void()> clickDisabler) {
     _uiContainer = uiContainer;
     _panContainer = panContainer;
     _mapWidth = mapWidth;
@@ -65,7 +65,8 @@ void PanController::init(const Container& uiContainer, const Container& panConta
 
     Stage& stage = Stage::get_instance();
     _scope.clear();
-    _scope += stage.addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, [this](const auto& key) { onKeyDown(key); });
+    _scope +=
+        stage.addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, [this](const auto& key) { onKeyDown(key); });
     _scope += stage.addEventListener<KeyboardEvent>(KeyboardEvent::KEY_UP, [this](const auto& key) { onKeyUp(key); });
     _scope += stage.addEventListener(platform::Event::ENTER_FRAME, [this] { update(); });
 }
@@ -77,7 +78,8 @@ bool PanController::set_allowPanning(bool allow) {
         // Their releases will not be heard, and the map would scroll on for ever.
         _movingLeft = _movingRight = _movingUp = _movingDown = false;
     } else if (const Container ui = _uiContainer.lock(); ui && !get_allowPanning()) {
-        _pressListener = ui->addEventListener<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](const auto& press) { startPan(press); });
+        _pressListener =
+            ui->addEventListener<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](const auto& press) { startPan(press); });
     }
     return allow;
 }
@@ -105,7 +107,8 @@ void PanController::stopPan(const platform::Event& event) {
     _dragging = false;
     _dragScope.clear();
     const auto* release = dynamic_cast<const MouseEvent*>(&event);
-    if (release && _clickDisablerFunction && _initialPanPoint.distance({release->stageX, release->stageY}) > TAP_TOLERANCE) {
+    if (release && _clickDisablerFunction &&
+        _initialPanPoint.distance({release->stageX, release->stageY}) > TAP_TOLERANCE) {
         _clickDisablerFunction();
     }
 }
@@ -159,7 +162,8 @@ void PanController::goTo(Point point, double zoom) {
 
 void PanController::flyTo(Point mapPoint, Point target) {
     const Point position = target - mapPoint * _zoomAmount;
-    if (const Container map = _panContainer.lock()) platform::tween(map, 1).x(position.x).y(position.y).scale(_zoomAmount);
+    if (const Container map = _panContainer.lock())
+        platform::tween(map, 1).x(position.x).y(position.y).scale(_zoomAmount);
 }
 
 platform::Rectangle PanController::getLimits() const {

@@ -49,7 +49,8 @@ TiledHexagonalMap::~TiledHexagonalMap() {
 void TiledHexagonalMap::reset() {
     const auto takeOff = [this](MapElement& element) {
         const Center* cell = element.get_positionNode();
-        if (cell && cell->index < std::ssize(centers) && cell == &centers[cell->index]) element.set_positionNode(nullptr);
+        if (cell && cell->index < std::ssize(centers) && cell == &centers[cell->index])
+            element.set_positionNode(nullptr);
     };
     // The cells' own links cannot be followed here, as what they point at may be gone.
     for (MapElement* element : _container->get_elements()) takeOff(*element);
@@ -80,7 +81,8 @@ std::vector<Point> TiledHexagonalMap::generatePoints() const {
     return points;
 }
 
-void TiledHexagonalMap::buildGraph(const std::vector<Point>& points, const std::vector<platform::VoronoiEdge>& diagram) {
+void TiledHexagonalMap::buildGraph(const std::vector<Point>& points,
+                                   const std::vector<platform::VoronoiEdge>& diagram) {
     centers.resize(points.size());
     for (int index = 0; index < std::ssize(points); ++index) {
         Center& cell = centers[index];

@@ -43,8 +43,10 @@ int rankOf(const Unit& unit) {
 
 void TiledHexagonalMap::createBuildings(const std::string& objectiveOwnerId) {
     for (const MapObject& object : _tiledMap->getObjectGroupByName(MapContract::BUILDING_GROUP)->objects) {
-        Center& cell = requireCell(getCenterForXY(object.x + object.width / 2, std::trunc(object.y + object.height)), object);
-        if (cell.building) throw Error("Center Building already occupied by building ({}, {})", cell.point.x, cell.point.y);
+        Center& cell =
+            requireCell(getCenterForXY(object.x + object.width / 2, std::trunc(object.y + object.height)), object);
+        if (cell.building)
+            throw Error("Center Building already occupied by building ({}, {})", cell.point.x, cell.point.y);
 
         const auto building = BuildingFactory::get_instance().createBuilding(object);
         _container->addChild(building);

@@ -36,12 +36,14 @@ void TiledHexagonalMap::createBuildingZones(Center& cell, const std::string& zon
         generateDeployZone(tiles[neighbour->index], *neighbour, zone, defaultGid);
         for (Center* outer : neighbour->neighbors) {
             const double distance = graph::CubicCoordinate::distanceTo(cell.coordinate.cubic, outer->coordinate.cubic);
-            if (distance == 2 && !outer->deployZone) generateDeployZone(tiles[outer->index], *outer, "rebels", defaultGid);
+            if (distance == 2 && !outer->deployZone)
+                generateDeployZone(tiles[outer->index], *outer, "rebels", defaultGid);
         }
     }
 }
 
-void TiledHexagonalMap::generateDeployZone(platform::Tile& tile, Center& cell, const std::string& zone, int defaultGid) {
+void TiledHexagonalMap::generateDeployZone(platform::Tile& tile, Center& cell, const std::string& zone,
+                                           int defaultGid) {
     if (cell.terrainType == TerrainType::LIMBO) return;
     cell.deployZone = zone;
     const int gid = std::exchange(tile.gid, 0);

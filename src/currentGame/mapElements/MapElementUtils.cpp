@@ -37,7 +37,8 @@ BuildingType MapElementUtils::buildingIdToEnum(std::string_view id) const {
 }
 
 std::string_view MapElementUtils::translateTerrain(std::optional<TerrainType> type) const {
-    return translate(type, tags("", "Snow", "Tundra", "Desert", "Forest", "Grassland", "Mountain", "Hill", "Beach", "Sea"));
+    return translate(type,
+                     tags("", "Snow", "Tundra", "Desert", "Forest", "Grassland", "Mountain", "Hill", "Beach", "Sea"));
 }
 
 std::string_view MapElementUtils::translateObstacle(std::optional<ObstacleType> type) const {

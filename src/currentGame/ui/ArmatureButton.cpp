@@ -10,7 +10,9 @@ namespace currentGame {
 using platform::MouseEvent;
 
 ArmatureButton::ArmatureButton(std::shared_ptr<varesk::skeletal::Armature> armature, Callback onClick, std::string id)
-    : _armature(std::move(armature)), _touchPanel(_armature->get_display()), _onClick(std::move(onClick)),
+    : _armature(std::move(armature)),
+      _touchPanel(_armature->get_display()),
+      _onClick(std::move(onClick)),
       _id(std::move(id)) {
     const auto play = [this](const char* movement) { _armature->get_animation().gotoAndPlay(movement); };
     _touchPanel->set_buttonMode(true);

@@ -39,7 +39,8 @@ struct Node : XmlElement {
 
     /// The asset that the attribute "source" names, relative to this file.
     std::string source() const {
-        const std::filesystem::path id = (std::filesystem::path(path).parent_path() / text("source")).lexically_normal();
+        const std::filesystem::path id =
+            (std::filesystem::path(path).parent_path() / text("source")).lexically_normal();
         if (id.is_absolute() || *id.begin() == ".." || !Assets::exists(id.string())) {
             fail(fmt::format("\"{}\" is not among the assets", text("source")));
         }

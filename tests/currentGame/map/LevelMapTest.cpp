@@ -27,7 +27,8 @@ protected:
 TEST_F(Level, ARouteSuitsTheWayOfMoving) {
     load({.rows = {"~~~~~~", "~.rm.~", "~~+..~", "~~~~~~"}});
     EXPECT_THAT(route({1, 1}, {4, 1}, air), ElementsAre(Place{1, 1}, Place{2, 1}, Place{3, 1}, Place{4, 1}));
-    EXPECT_THAT(route({1, 1}, {4, 1}, tank), ElementsAre(Place{1, 1}, Place{2, 2}, Place{3, 2}, Place{4, 2}, Place{4, 1}));
+    EXPECT_THAT(route({1, 1}, {4, 1}, tank),
+                ElementsAre(Place{1, 1}, Place{2, 2}, Place{3, 2}, Place{4, 2}, Place{4, 1}));
     EXPECT_EQ(at(4, 1).g, 4.5);
     EXPECT_FALSE(level->getPath(at(1, 1), at(1, 1), foot));
 }
@@ -44,7 +45,9 @@ TEST_F(Level, RoutesAreTheCheapestWhereNoStepCostsLessThanOne) {
     Sketch sketch{.rows = Sketch::plain(12, 12)};
     for (int row = 0; row < 12; ++row) {
         // The sides are closed, as a step along them passes two rows.
-        for (int column = 0; column < 12; ++column) sketch.rows[row][column] = column % 11 == 0 ? '#' : ".str..~"[(column * column + row * 3 + row * column) % 7];
+        for (int column = 0; column < 12; ++column)
+            sketch.rows[row][column] =
+                column % 11 == 0 ? '#' : ".str..~"[(column * column + row * 3 + row * column) % 7];
     }
     load(sketch);
     graph::Center& start = at(1, 0);
@@ -52,7 +55,9 @@ TEST_F(Level, RoutesAreTheCheapestWhereNoStepCostsLessThanOne) {
     cheapest[start.index] = 0;
     for (int pass = 0; pass < 60; ++pass) {
         for (const graph::Center& cell : map().centers) {
-            for (const graph::Center* next : cell.neighbors) cheapest[next->index] = std::min(cheapest[next->index], cheapest[cell.index] + foot.getCost(cell, *next));
+            for (const graph::Center* next : cell.neighbors)
+                cheapest[next->index] =
+                    std::min(cheapest[next->index], cheapest[cell.index] + foot.getCost(cell, *next));
         }
     }
     for (graph::Center& goal : map().centers) {
@@ -76,7 +81,8 @@ TEST_F(Level, ARangeEndsWithItsBudget) {
 
 TEST_F(Level, AUnitPassesThroughFriendsButNotThroughEnemies) {
     Sketch sketch{.rows = Sketch::plain(9, 7), .units = {{"SOLDIER", "player1", 3, 3}}};
-    for (const auto& [column, row] : Places{{2, 3}, {4, 3}, {3, 2}, {4, 2}, {3, 4}, {4, 4}}) sketch.units.push_back({"PEASANT", "player1", column, row});
+    for (const auto& [column, row] : Places{{2, 3}, {4, 3}, {3, 2}, {4, 2}, {3, 4}, {4, 4}})
+        sketch.units.push_back({"PEASANT", "player1", column, row});
     load(sketch);
     const Unit& soldier = *at(3, 3).content;
     Places reach = ring(at(3, 3), 2, 2);

@@ -18,8 +18,10 @@ protected:
 
     MapTest() { support::enterHexRealm(); }
 
-    void load(const std::string& path, const std::string& objectiveOwner = "cpu1") { level->init(elements, path, objectiveOwner); }
-    void load(const Sketch& sketch) { load(sketch.save()); }
+    void loadFile(const std::string& path, const std::string& objectiveOwner = "cpu1") {
+        level->init(elements, path, objectiveOwner);
+    }
+    void load(const Sketch& sketch) { loadFile(sketch.save()); }
     currentGame::TiledHexagonalMap& map() { return level->get_map(); }
     graph::Center& at(double column, double row) { return *map().getCenterForOffsetCoordinate({column, row}); }
 

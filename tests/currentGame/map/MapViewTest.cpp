@@ -13,7 +13,9 @@ using enum StylePreset;
 using MapView = MapTest;
 
 TEST_F(MapView, WhatStandsLowerIsDrawnInFront) {
-    load({.rows = {"f.", ".."}, .buildings = {{"City", "cpu1", 0, 0}}, .units = {{"PEASANT", "cpu1", 0, 1}, {"PEASANT", "cpu1", 1, 0}, {"PEASANT", "cpu1", 0, 0}}});
+    load({.rows = {"f.", ".."},
+          .buildings = {{"City", "cpu1", 0, 0}},
+          .units = {{"PEASANT", "cpu1", 0, 1}, {"PEASANT", "cpu1", 1, 0}, {"PEASANT", "cpu1", 0, 0}}});
     const auto sorted = [this] {
         elements->depthSort();
         std::vector<const MapElement*> order;
@@ -37,7 +39,8 @@ TEST_F(MapView, WhatStandsLowerIsDrawnInFront) {
 }
 
 TEST(HexagonalGrid, PaintsFillsAndRingsUntilCleared) {
-    graph::Center cell{.point = {50, 50}};
+    graph::Center cell;
+    cell.point = {50, 50};
     auto grid = std::make_shared<HexagonalGridSprite>(60, 80);
     const auto alphaAt = [&](double x, double y) {
         platform::BitmapData picture(100, 100);
@@ -66,7 +69,7 @@ TEST(HexagonalGrid, PaintsFillsAndRingsUntilCleared) {
 
 TEST_F(MapView, ADeployZoneShowsOnlyOnceItIsAskedForAndRendered) {
     support::StageDriver driver;
-    load("maps/skirmish.tmx");
+    loadFile("maps/skirmish.tmx");
     const auto world = driver.stage().addNew<platform::Sprite>();
     world->addChild(level);
     const auto grid = world->addNew<HexagonalGridSprite>(64, 74);

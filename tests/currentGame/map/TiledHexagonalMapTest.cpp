@@ -28,7 +28,9 @@ protected:
         }
         return places;
     }
-    int deployTile(int column, int row) { return map().get_tiledMap()->getLayerByName("Deploy")->tiles[at(column, row).index].gid; }
+    int deployTile(int column, int row) {
+        return map().get_tiledMap()->getLayerByName("Deploy")->tiles[at(column, row).index].gid;
+    }
 };
 
 TEST_F(HexMap, CellsLieRowAfterRowWithTheOddRowsShifted) {
@@ -45,8 +47,10 @@ TEST_F(HexMap, CellsLieRowAfterRowWithTheOddRowsShifted) {
 
 TEST_F(HexMap, NeighboursAreOneStepApartOrJoinedAlongTheSides) {
     for (const char* size : {R"(tilewidth="64" tileheight="74")", R"(tilewidth="63" tileheight="63")"}) {
-        load(support::saveMapText(platform::replaceAll(Sketch{.rows = Sketch::plain(6, 5)}.toTmx(), R"(tilewidth="64" tileheight="74")", size)));
-        const std::map<Place, Places> alongTheSides = {{{0, 0}, {{0, 2}}}, {{0, 2}, {{0, 0}, {0, 4}}}, {{0, 4}, {{0, 2}}}, {{5, 1}, {{5, 3}}}, {{5, 3}, {{5, 1}}}};
+        loadFile(support::saveMapText(platform::replaceAll(Sketch{.rows = Sketch::plain(6, 5)}.toTmx(),
+                                                           R"(tilewidth="64" tileheight="74")", size)));
+        const std::map<Place, Places> alongTheSides = {
+            {{0, 0}, {{0, 2}}}, {{0, 2}, {{0, 0}, {0, 4}}}, {{0, 4}, {{0, 2}}}, {{5, 1}, {{5, 3}}}, {{5, 3}, {{5, 1}}}};
         for (const graph::Center& cell : map().centers) {
             Places expected = ring(cell, 1, 1);
             if (alongTheSides.contains(placeOf(&cell))) expected.merge(Places(alongTheSides.at(placeOf(&cell))));
@@ -57,7 +61,8 @@ TEST_F(HexMap, NeighboursAreOneStepApartOrJoinedAlongTheSides) {
         ASSERT_EQ(inner.borders.size(), 6u);
         ASSERT_EQ(inner.corners.size(), 6u);
         for (const graph::Corner* corner : inner.corners) {
-            EXPECT_THAT((std::array{corner->touches.size(), corner->protrudes.size(), corner->adjacent.size()}), testing::Each(3u));
+            EXPECT_THAT((std::array{corner->touches.size(), corner->protrudes.size(), corner->adjacent.size()}),
+                        testing::Each(3u));
         }
         for (const graph::Edge* edge : inner.borders) {
             EXPECT_NEAR((*edge->midpoint - (edge->d0->point + edge->d1->point) * 0.5).get_length(), 0, 1e-6);
@@ -82,7 +87,9 @@ TEST_F(HexMap, TilesGiveTerrainObstaclesAndOverlays) {
 }
 
 TEST_F(HexMap, ABuildingHasAZoneAndARingOfRebelsThatSparesLimboAndOtherZones) {
-    Sketch sketch{.rows = Sketch::plain(9, 7), .zones = {"", "", "", ".11"}, .buildings = {{"City", "cpu1", 3, 3, {{"objectiveName", "A"}}}}};
+    Sketch sketch{.rows = Sketch::plain(9, 7),
+                  .zones = {"", "", "", ".11"},
+                  .buildings = {{"City", "cpu1", 3, 3, {{"objectiveName", "A"}}}}};
     sketch.rows[3][4] = '#';
     load(sketch);
     Places own = ring(at(3, 3), 0, 1), rebels = ring(at(3, 3), 2, 2);
@@ -105,7 +112,8 @@ TEST_F(HexMap, ABuildingHasAZoneAndARingOfRebelsThatSparesLimboAndOtherZones) {
 }
 
 TEST_F(HexMap, ALaterBuildingTakesTheCellsAroundIt) {
-    load({.rows = Sketch::plain(9, 7), .buildings = {{"Airport", "", 3, 3}, {"Shed", "", 4, 3, {{"objectiveName", "B"}}}}});
+    load({.rows = Sketch::plain(9, 7),
+          .buildings = {{"Airport", "", 3, 3}, {"Shed", "", 4, 3, {{"objectiveName", "B"}}}}});
     const Building& first = *at(3, 3).building;
     EXPECT_THAT(first.objectiveName, testing::MatchesRegex("city-[0-9]{1,4}"));
     EXPECT_EQ(first.get_type(), BuildingType::AIRPORT);
@@ -115,7 +123,7 @@ TEST_F(HexMap, ALaterBuildingTakesTheCellsAroundIt) {
 }
 
 TEST_F(HexMap, ForcesJoinTheirOwnersAndLeaveTheCellsWhenTheMapGoes) {
-    load("maps/skirmish.tmx");
+    loadFile("maps/skirmish.tmx");
     const TacticalInfo& defender = *support::member("cpu1").tacticalInfo;
     const auto keep = FactionsManager::get_instance().getBuildingByName("Keep");
     EXPECT_EQ(keep->get_positionNode(), &at(10, 6));
@@ -133,7 +141,8 @@ TEST_F(HexMap, ForcesJoinTheirOwnersAndLeaveTheCellsWhenTheMapGoes) {
 
     elements->removeChild(units[0]);
     level.reset();
-    for (const auto& element : FactionsManager::get_instance().getAllMapElements()) EXPECT_EQ(element->get_positionNode(), nullptr);
+    for (const auto& element : FactionsManager::get_instance().getAllMapElements())
+        EXPECT_EQ(element->get_positionNode(), nullptr);
 }
 
 TEST_F(HexMap, PropertiesGiveObjectiveTextsAndDeployPoints) {
@@ -150,12 +159,15 @@ TEST_F(HexMap, PropertiesGiveObjectiveTextsAndDeployPoints) {
 }
 
 TEST_F(HexMap, ABrokenMapIsRefusedWithItsFault) {
-    const std::string sound = Sketch{.rows = {".f-", "..."}, .zones = {"1"},
-        .buildings = {{"City", "objective", 0, 0}, {"Factory", "cpu1", 1, 0}},
-        .units = {{"KNIGHT", "player1", 0, 1, {{"iaObjective", "destroy->cpu1"}}}, {"PEASANT", "cpu1", 1, 1}}}.toTmx();
+    const std::string sound =
+        Sketch{.rows = {".f-", "..."},
+               .zones = {"1"},
+               .buildings = {{"City", "objective", 0, 0}, {"Factory", "cpu1", 1, 0}},
+               .units = {{"KNIGHT", "player1", 0, 1, {{"iaObjective", "destroy->cpu1"}}}, {"PEASANT", "cpu1", 1, 1}}}
+            .toTmx();
     const auto refusal = [this](const std::string& text, const char* objectiveOwner = "cpu1") -> std::string {
         try {
-            load(support::saveMapText(text), objectiveOwner);
+            loadFile(support::saveMapText(text), objectiveOwner);
         } catch (const platform::Error& error) {
             // Under the sanitizer, this fails for anything that was left on the freed cells.
             for (MapElement* element : elements->get_elements()) element->set_positionNode(nullptr);
@@ -164,7 +176,9 @@ TEST_F(HexMap, ABrokenMapIsRefusedWithItsFault) {
         return "accepted";
     };
     for (const std::string name : {"terrain", "obstacle"}) {
-        support::saveMapText(platform::replaceAll(platform::Assets::getText("maps/" + name + ".tsx"), "value=\"", "value=\"X"), "odd-" + name + ".tsx");
+        support::saveMapText(
+            platform::replaceAll(platform::Assets::getText("maps/" + name + ".tsx"), "value=\"", "value=\"X"),
+            "odd-" + name + ".tsx");
     }
     const struct {
         const char *from, *to, *fault;
@@ -197,7 +211,8 @@ TEST_F(HexMap, ABrokenMapIsRefusedWithItsFault) {
         {"</map>", "", "maps/sketch.tmx:"},
     };
     for (const auto& [from, to, fault] : cases) {
-        EXPECT_THAT(refusal(platform::replaceAll(sound, from, to)), testing::AllOf(testing::StartsWith("ERROR: "), testing::HasSubstr(fault)));
+        EXPECT_THAT(refusal(platform::replaceAll(sound, from, to)),
+                    testing::AllOf(testing::StartsWith("ERROR: "), testing::HasSubstr(fault)));
     }
     EXPECT_EQ(refusal(sound, "nobody"), "ERROR: the objective owner \"nobody\" is no member");
     EXPECT_EQ(refusal(sound), "accepted");

@@ -14,7 +14,12 @@ TEST_F(ArmatureButtons, FollowThePointerAndReportClicksUntilDestroyed) {
     driver.stage().addChild(armature->get_display());
     armature->get_display()->set_position(100, 100);
     std::vector<std::string> clicks;
-    ArmatureButton button(armature, [&](const ArmatureButtonEvent& event) { clicks.push_back(fmt::format("{} at {}", event.buttonId, event.stageX)); }, "go");
+    ArmatureButton button(
+        armature,
+        [&](const ArmatureButtonEvent& event) {
+            clicks.push_back(fmt::format("{} at {}", event.buttonId, event.stageX));
+        },
+        "go");
 
     driver.moveTo({100, 100});
     EXPECT_EQ(movementOf(*armature), "over");

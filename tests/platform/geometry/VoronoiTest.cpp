@@ -12,7 +12,8 @@ namespace {
 TEST(Voronoi, EdgesRunBetweenTheirTwoNearestSitesAndLeaveNoGaps) {
     const Rectangle bounds{-20, 10, 300, 200};
     std::vector<Point> sites;
-    for (int i = 0; i < 60; ++i) sites.push_back({-20 + std::floor(random() * 600) / 2, 10 + std::floor(random() * 400) / 2});
+    for (int i = 0; i < 60; ++i)
+        sites.push_back({-20 + std::floor(random() * 600) / 2, 10 + std::floor(random() * 400) / 2});
     const auto nearestTo = [&](Point point) {
         return std::ranges::min_element(sites, {}, [point](Point site) { return (site - point).get_length(); });
     };
@@ -30,8 +31,10 @@ TEST(Voronoi, EdgesRunBetweenTheirTwoNearestSitesAndLeaveNoGaps) {
     // No edge is missing or cut short: three meet at every end that is not on the frame.
     ASSERT_GT(ends.size(), 200u);
     for (const Point end : ends) {
-        const double margin = std::min({end.x - bounds.x, bounds.get_right() - end.x, end.y - bounds.y, bounds.get_bottom() - end.y});
-        const auto meeting = std::ranges::count_if(ends, [end](Point other) { return (other - end).get_length() < 1e-6; });
+        const double margin =
+            std::min({end.x - bounds.x, bounds.get_right() - end.x, end.y - bounds.y, bounds.get_bottom() - end.y});
+        const auto meeting =
+            std::ranges::count_if(ends, [end](Point other) { return (other - end).get_length() < 1e-6; });
         EXPECT_GT(margin, -1e-6);
         EXPECT_GE(meeting, margin < 1e-6 ? 1 : 3);
     }

@@ -20,12 +20,15 @@ protected:
     /// A map of two by two tiles.
     static std::string mapOf(const std::string& content) {
         return R"(<map orientation="hexagonal" width="2" height="2" tilewidth="64" tileheight="74" staggeraxis="y">)"
-               R"(<tileset firstgid="1" source="../maps/obstacle.tsx"/>)" + content + "</map>";
+               R"(<tileset firstgid="1" source="../maps/obstacle.tsx"/>)" +
+               content + "</map>";
     }
     static std::string layerOf(std::string_view attributes, std::string_view data) {
         return fmt::format("<layer name='L'><data {}>\n  {}\n </data></layer>", attributes, data);
     }
-    static std::shared_ptr<TiledMap> load(const std::string& text) { return TiledMap::load(support::saveMapText(text)); }
+    static std::shared_ptr<TiledMap> load(const std::string& text) {
+        return TiledMap::load(support::saveMapText(text));
+    }
 
     static constexpr const char* CSV = "encoding='csv'";
     static constexpr const char* BASE64 = "encoding='base64'";
@@ -34,10 +37,14 @@ protected:
 };
 
 TEST_F(TileMaps, EveryEncodingGivesTheSameTiles) {
-    for (const std::string& layer : {layerOf(CSV, "1,0,\n2147483650,805306369"), layerOf(BASE64, "AQAAAAAAAAACAACAAQAAMA=="),
-                                     layerOf(ZLIB, "eJxjZIAAJgaGBkYGBgMAAuQAtQ=="), layerOf(GZIP, "H4sIAAAAAAACA2NkgAAmBoYGRgYGAwDiOnUvEAAAAA==")}) {
+    for (const std::string& layer :
+         {layerOf(CSV, "1,0,\n2147483650,805306369"), layerOf(BASE64, "AQAAAAAAAAACAACAAQAAMA=="),
+          layerOf(ZLIB, "eJxjZIAAJgaGBkYGBgMAAuQAtQ=="),
+          layerOf(GZIP, "H4sIAAAAAAACA2NkgAAmBoYGRgYGAwDiOnUvEAAAAA==")}) {
         EXPECT_THAT(load(mapOf(layer))->getLayerByName("L")->tiles,
-                    ElementsAre(FieldsAre(1, 0), FieldsAre(0, 0), FieldsAre(2, Tile::HORIZONTAL), FieldsAre(1, Tile::TURN_60 | Tile::TURN_120))) << layer;
+                    ElementsAre(FieldsAre(1, 0), FieldsAre(0, 0), FieldsAre(2, Tile::HORIZONTAL),
+                                FieldsAre(1, Tile::TURN_60 | Tile::TURN_120)))
+            << layer;
     }
 }
 
@@ -61,7 +68,8 @@ lines</property></properties>
     EXPECT_EQ(tileset.getPropertiesOf(7), nullptr);
     EXPECT_EQ(tileset.getPropertiesOf(8)->get("province"), "P9");
     const auto& objects = map->getObjectGroupByName("Things")->objects;
-    EXPECT_THAT(objects, ElementsAre(FieldsAre("a", "old", 1.5, -2, 3, 4, testing::_), FieldsAre("b", "new", 0, 26, 64, 74, testing::_)));
+    EXPECT_THAT(objects, ElementsAre(FieldsAre("a", "old", 1.5, -2, 3, 4, testing::_),
+                                     FieldsAre("b", "new", 0, 26, 64, 74, testing::_)));
     EXPECT_TRUE(objects[0].properties.find("k"));
     EXPECT_FALSE(objects[1].properties.find("k"));
 }
@@ -71,8 +79,12 @@ TEST_F(TileMaps, DrawsTilesTurnedAndFlippedInTheirPlaces) {
     const struct {
         std::uint32_t flips;
         std::vector<int> sides;
-    } cases[] = {{0, {1, 3}}, {Tile::HORIZONTAL, {0, 2}}, {Tile::VERTICAL, {3, 5}}, {Tile::TURN_60, {2, 4}},
-                 {Tile::TURN_120, {3, 5}}, {Tile::HORIZONTAL | Tile::TURN_60, {1, 3}}};
+    } cases[] = {{0, {1, 3}},
+                 {Tile::HORIZONTAL, {0, 2}},
+                 {Tile::VERTICAL, {3, 5}},
+                 {Tile::TURN_60, {2, 4}},
+                 {Tile::TURN_120, {3, 5}},
+                 {Tile::HORIZONTAL | Tile::TURN_60, {1, 3}}};
     for (const auto& [flips, sides] : cases) {
         BitmapData picture(160, 130);
         picture.draw(*load(mapOf(layerOf(CSV, fmt::format("0,0,0,{}", flips << 28 | 5)))));
@@ -87,7 +99,8 @@ TEST_F(TileMaps, DrawsTilesTurnedAndFlippedInTheirPlaces) {
 
 TEST_F(TileMaps, ALayerTakesTheLooksOfItsGroup) {
     BitmapData picture(160, 130);
-    picture.draw(*load(mapOf("<group opacity='0.5' offsety='20'>" + layerOf(CSV, "1,0,0,0") + "</group><group visible='0'>" + layerOf(CSV, "0,1,0,0") + "</group>")));
+    picture.draw(*load(mapOf("<group opacity='0.5' offsety='20'>" + layerOf(CSV, "1,0,0,0") +
+                             "</group><group visible='0'>" + layerOf(CSV, "0,1,0,0") + "</group>")));
     EXPECT_NEAR(picture.getPixel32(32, 57) >> 24, 128, 1);
     EXPECT_EQ(picture.getPixel32(96, 37), 0u);
 }
@@ -109,7 +122,9 @@ TEST_F(TileMaps, NamesWhatItCannotRead) {
         {replaceAll(mapOf(""), "tilewidth=\"64\"", "tilewidth=\"0\""), "tilewidth must be"},
     };
     for (const auto& row : cases) {
-        EXPECT_THAT([&] { load(row.first); }, testing::ThrowsMessage<Error>(testing::AllOf(testing::StartsWith("maps/sketch.tmx:1: "), testing::HasSubstr(row.second))));
+        EXPECT_THAT([&] { load(row.first); },
+                    testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::StartsWith("maps/sketch.tmx:1: "), testing::HasSubstr(row.second))));
     }
 }
 

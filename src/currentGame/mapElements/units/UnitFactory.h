@@ -11,7 +11,7 @@
 namespace platform {
 class BitmapData;
 struct MapObject;
-}
+}  // namespace platform
 
 namespace currentGame {
 
