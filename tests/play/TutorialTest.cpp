@@ -1,0 +1,136 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "currentGame/tutorial/TutorialManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "support/Player.h"
+
+namespace currentGame {
+namespace {
+
+using Step = TutorialStepEvent;
+using enum DifficultyMode;
+
+/// No step may keep a beginner waiting for longer.
+constexpr int PATIENCE_SECONDS = 120;
+
+const std::vector<std::string_view> ALL_STEPS = {
+    Step::STEP_INTRO, Step::STEP_CHOSE_DIFFICULTY, Step::STEP_LOAD_TUTORIAL_MAP, Step::STEP_OPEN_CASTLE_POPUP,
+    Step::STEP_OPEN_CASTLE, Step::STEP_BUY_GOLD_MINE, Step::STEP_FACTORY_TAB, Step::STEP_UNLOCK_PEASANT,
+    Step::STEP_TRAIN_TAB, Step::STEP_PEASANT_SELECTED, Step::STEP_TRAIN_PEASANT, Step::STEP_TRAINED_PEASANT,
+    Step::STEP_ARMY_TAB, Step::STEP_CLOSE_TABS, Step::STEP_READY_TO_ATTACK_P2, Step::STEP_ATTACK_P2,
+    Step::STEP_P2_BATTLE_LOADED, Step::STEP_P2_READY_TO_BATTLE, Step::STEP_START_P2_BATTLE, Step::STEP_P2_BATTLE_ENDED,
+    Step::STEP_LOAD_TUTORIAL_MAP_WITH_P2, Step::STEP_END};
+
+/// A newcomer who knows nothing of the screens, and taps only where a hand points.
+class Beginner : public support::Player {
+public:
+    std::vector<std::string> steps() const { return traces.pageViews("tutorial/tutorial/"); }
+    std::string currentStep() const { return steps().back(); }
+
+    void followUntil(std::string_view goal) {
+        while (currentStep() != goal) followStep();
+    }
+
+    /// Of two hands, which one to follow.
+    bool prefersSecondHand = true;
+    bool takesPictures = false;
+
+private:
+    void followStep() {
+        const std::string step = currentStep();
+        const auto movedOn = [&] { return currentStep() != step; };
+        const bool wasBrief = runUntil(movedOn, 0.9);
+        if (takesPictures) screenshot(fmt::format("tutorial-{:02}", steps().size()), 2);
+        if (wasBrief) return;
+
+        // A tap does nothing while the money is short or the realm's opening truce lasts, so it is tried again.
+        for (int waited = 0; waited < PATIENCE_SECONDS; ++waited) {
+            tapAtHand();
+            if (runUntil(movedOn, 1)) { if (waited) fmt::print("{} {}\n", step, waited); return; } //TMP
+        }
+        screenshot("tutorial-stuck");
+        throw platform::Error("{} leads nowhere on {}", step, currentName());
+    }
+
+    void tapAtHand() {
+        auto hand = prefersSecondHand ? find("hand1") : nullptr;
+        if (!hand) hand = find("hand0");
+        if (!hand) return;
+        const platform::Point spot = hand->localToGlobal({});
+        for (const char* part : {"general", "DialogBox"}) {
+            EXPECT_FALSE(get(part)->getBounds(stage()).contains(spot)) << part << " hides the target of " << currentStep();
+        }
+        tap(spot);
+    }
+};
+
+class TutorialOnEachDifficulty : public testing::TestWithParam<DifficultyMode> {};
+
+TEST_P(TutorialOnEachDifficulty, TheHandsLeadThroughEveryStepToTheFirstConquest) {
+    Beginner player;
+    player.prefersSecondHand = GetParam() == DIFFICULT_NORMAL || GetParam() == DIFFICULT_IRONMAN;
+    player.takesPictures = GetParam() == DIFFICULT_NORMAL;
+    player.startNewGame(GetParam(), Beginner::Tutorial::ON);
+    EXPECT_EQ(player.find("premiumCoins"), nullptr);
+
+    player.followUntil(Step::STEP_END);
+    player.runFor(1.1);
+    EXPECT_THAT(player.steps(), testing::ElementsAreArray(ALL_STEPS));
+    EXPECT_EQ(player.ownerOf("P2"), "player1");
+    EXPECT_EQ(player.find("tutorial"), nullptr);
+    EXPECT_NE(player.find("premiumCoins"), nullptr);
+    EXPECT_NE(player.find("restartCoins"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOnEachDifficulty, testing::ValuesIn(allValues<DifficultyMode>()),
+                         [](const auto& run) { return toString(run.param); });
+
+TEST(TutorialInPlay, StartsAfreshUntilADifficultyIsChosenAndIsOverAfterALaterRestart) {
+    Beginner player;
+    player.start();
+    player.reopen();
+    EXPECT_TRUE(player.shows("Welcome to Corvantis!"));
+    player.screenshot("tutorial-01", 2);
+    player.tap("EasyButton");
+    player.followUntil(Step::STEP_TRAIN_PEASANT);
+    const int peasants = player.army()["PEASANT"];
+
+    player.reopen(std::chrono::minutes(1));
+    player.closeSummary();
+    EXPECT_EQ(player.find("tutorial"), nullptr);
+    EXPECT_NE(player.find("premiumCoins"), nullptr);
+    EXPECT_EQ(player.army()["PEASANT"], peasants + 1);
+    player.attack("P2");
+    EXPECT_TRUE(player.fight());
+}
+
+TEST(TutorialInPlay, SurvivesLeavingTheEconomyEarlyAndLosingTheDuel) {
+    Beginner player;
+    player.startNewGame(DIFFICULT_NORMAL, Beginner::Tutorial::ON);
+    player.followUntil(Step::STEP_OPEN_CASTLE);
+    player.runFor(1);
+    player.tap("closeButton");
+    EXPECT_EQ(player.currentStep(), Step::STEP_CLOSE_TABS);
+
+    const std::string enemy = player.ownerOf("P2");
+    player.setArmy({{"PEASANT", 1}});
+    player.setArmy({{"DRAGON", 1}}, enemy);
+    player.followUntil(Step::STEP_P2_BATTLE_ENDED);
+    player.runFor(1);
+    player.screenshot("tutorial-lost", 2);
+    player.leaveResult();
+    ASSERT_EQ(player.ownerOf("P2"), enemy);
+    EXPECT_EQ(player.find("hand0"), nullptr);
+    player.screenshot("tutorial-lost-map", 2);
+
+    player.setArmy({{"DRAGON", 1}});
+    player.setArmy({{"PEASANT", 1}}, enemy);
+    player.attack("P2");
+    ASSERT_TRUE(player.fight());
+    player.followUntil(Step::STEP_END);
+}
+
+}  // namespace
+}  // namespace currentGame
