@@ -36,6 +36,7 @@ TEST(SoundSettings, ApplyAtOnceAndAreStoredWhenTheWindowCloses) {
     player.start();
     player.closeSummary();
     player.openEconomy();
+    player.runFor(0.5);  // Its corner buttons come when it has slid in.
     openSoundSection(player, "settingsButton");
     player.screenshot("settings-sound", 2);
     EXPECT_FALSE(player.get("MusicEnabled")->as<CheckBox>()->get_selected());

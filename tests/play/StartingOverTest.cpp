@@ -23,7 +23,6 @@ protected:
     void confirm(std::string_view button) {
         player.tap(button);
         player.waitFor("StateConfirmationPopup");
-        player.screenshot("starting-over-" + std::string(button), 2);
         player.tap("YesButton");
         player.waitFor("StateSelectDifficulty");
         EXPECT_EQ(player.find("tutorial"), nullptr);
@@ -32,7 +31,7 @@ protected:
     void claimRestartCoins() {
         player.tap("restartCoins/buyButton");
         player.waitFor("StatePowerResetPopup");
-        player.screenshot("prestige", 2);
+        player.screenshot("prestige");
         confirm("claimButton");
     }
 

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "currentGame/tutorial/TutorialManager.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "support/Player.h"
 
@@ -15,13 +14,28 @@ using enum DifficultyMode;
 /// No step may keep a beginner waiting for longer.
 constexpr int PATIENCE_SECONDS = 120;
 
-const std::vector<std::string_view> ALL_STEPS = {
-    Step::STEP_INTRO, Step::STEP_CHOSE_DIFFICULTY, Step::STEP_LOAD_TUTORIAL_MAP, Step::STEP_OPEN_CASTLE_POPUP,
-    Step::STEP_OPEN_CASTLE, Step::STEP_BUY_GOLD_MINE, Step::STEP_FACTORY_TAB, Step::STEP_UNLOCK_PEASANT,
-    Step::STEP_TRAIN_TAB, Step::STEP_PEASANT_SELECTED, Step::STEP_TRAIN_PEASANT, Step::STEP_TRAINED_PEASANT,
-    Step::STEP_ARMY_TAB, Step::STEP_CLOSE_TABS, Step::STEP_READY_TO_ATTACK_P2, Step::STEP_ATTACK_P2,
-    Step::STEP_P2_BATTLE_LOADED, Step::STEP_P2_READY_TO_BATTLE, Step::STEP_START_P2_BATTLE, Step::STEP_P2_BATTLE_ENDED,
-    Step::STEP_LOAD_TUTORIAL_MAP_WITH_P2, Step::STEP_END};
+const std::vector<std::string_view> ALL_STEPS = {Step::STEP_INTRO,
+                                                 Step::STEP_CHOSE_DIFFICULTY,
+                                                 Step::STEP_LOAD_TUTORIAL_MAP,
+                                                 Step::STEP_OPEN_CASTLE_POPUP,
+                                                 Step::STEP_OPEN_CASTLE,
+                                                 Step::STEP_BUY_GOLD_MINE,
+                                                 Step::STEP_FACTORY_TAB,
+                                                 Step::STEP_UNLOCK_PEASANT,
+                                                 Step::STEP_TRAIN_TAB,
+                                                 Step::STEP_PEASANT_SELECTED,
+                                                 Step::STEP_TRAIN_PEASANT,
+                                                 Step::STEP_TRAINED_PEASANT,
+                                                 Step::STEP_ARMY_TAB,
+                                                 Step::STEP_CLOSE_TABS,
+                                                 Step::STEP_READY_TO_ATTACK_P2,
+                                                 Step::STEP_ATTACK_P2,
+                                                 Step::STEP_P2_BATTLE_LOADED,
+                                                 Step::STEP_P2_READY_TO_BATTLE,
+                                                 Step::STEP_START_P2_BATTLE,
+                                                 Step::STEP_P2_BATTLE_ENDED,
+                                                 Step::STEP_LOAD_TUTORIAL_MAP_WITH_P2,
+                                                 Step::STEP_END};
 
 /// A newcomer who knows nothing of the screens, and taps only where a hand points.
 class Beginner : public support::Player {
@@ -41,14 +55,13 @@ private:
     void followStep() {
         const std::string step = currentStep();
         const auto movedOn = [&] { return currentStep() != step; };
-        const bool wasBrief = runUntil(movedOn, 0.9);
-        if (takesPictures) screenshot(fmt::format("tutorial-{:02}", steps().size()), 2);
-        if (wasBrief) return;
+        if (runUntil(movedOn, 0.9)) return;
+        if (takesPictures) screenshot(fmt::format("tutorial-{:02}", steps().size()));
 
         // A tap does nothing while the money is short or the realm's opening truce lasts, so it is tried again.
         for (int waited = 0; waited < PATIENCE_SECONDS; ++waited) {
             tapAtHand();
-            if (runUntil(movedOn, 1)) { if (waited) fmt::print("{} {}\n", step, waited); return; } //TMP
+            if (runUntil(movedOn, 1)) return;
         }
         screenshot("tutorial-stuck");
         throw platform::Error("{} leads nowhere on {}", step, currentName());
@@ -60,7 +73,8 @@ private:
         if (!hand) return;
         const platform::Point spot = hand->localToGlobal({});
         for (const char* part : {"general", "DialogBox"}) {
-            EXPECT_FALSE(get(part)->getBounds(stage()).contains(spot)) << part << " hides the target of " << currentStep();
+            EXPECT_FALSE(get(part)->getBounds(stage()).contains(spot))
+                << part << " hides the target of " << currentStep();
         }
         tap(spot);
     }
@@ -92,7 +106,7 @@ TEST(TutorialInPlay, StartsAfreshUntilADifficultyIsChosenAndIsOverAfterALaterRes
     player.start();
     player.reopen();
     EXPECT_TRUE(player.shows("Welcome to Corvantis!"));
-    player.screenshot("tutorial-01", 2);
+    player.screenshot("tutorial-01");
     player.tap("EasyButton");
     player.followUntil(Step::STEP_TRAIN_PEASANT);
     const int peasants = player.army()["PEASANT"];
@@ -119,11 +133,9 @@ TEST(TutorialInPlay, SurvivesLeavingTheEconomyEarlyAndLosingTheDuel) {
     player.setArmy({{"DRAGON", 1}}, enemy);
     player.followUntil(Step::STEP_P2_BATTLE_ENDED);
     player.runFor(1);
-    player.screenshot("tutorial-lost", 2);
     player.leaveResult();
     ASSERT_EQ(player.ownerOf("P2"), enemy);
     EXPECT_EQ(player.find("hand0"), nullptr);
-    player.screenshot("tutorial-lost-map", 2);
 
     player.setArmy({{"DRAGON", 1}});
     player.setArmy({{"PEASANT", 1}}, enemy);

@@ -31,7 +31,6 @@ TEST(PowerResetPopup, OffersCoinsForTheIncomeOfAllRealms) {
             shown.push_back(driver.textOf(name));
         }
         EXPECT_EQ(shown, offer.shown);
-        
 
         driver.tap("claimButton");
         driver.runFor(0.6);
