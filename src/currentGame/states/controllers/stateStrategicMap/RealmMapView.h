@@ -29,6 +29,7 @@ public:
 
     /// As large as the stage, and meant for its corner.
     const platform::SpritePtr& get_view() const { return _mapContainer; }
+    varesk::skeletal::Armature& get_provincesArmature() const { return *_provincesArmature; }
 
     /// Recolours the castles, and works out which of them the player can attack.
     void updateProvinces();
