@@ -28,6 +28,12 @@ protected:
     currentGame::RealmMapView& realm() { return map().get_realmView(); }
     void tapOpenSea() { tap(platform::Point{20, 735}); }
 
+    /// Taps a button of a screen over the map, and waits until that screen has gone.
+    void leaveBy(std::string_view button) {
+        tap(button);
+        waitFor("StateStrategicMap");
+    }
+
     /// Has the map built anew, as after a duel.
     void reenterRealm() {
         map().gotoScenario(record().get_currentScenario());

@@ -91,8 +91,7 @@ TEST_F(MapTooltip, RealmButtonsOpenTheEconomyOnTheirTab) {
         waitFor("StateIdleTechTree");
         EXPECT_TRUE(find(content)) << button;
         EXPECT_FALSE(find("PlayerOptions"));
-        tap("closeButton");
-        waitForMap();
+        leaveBy("closeButton");
     }
 }
 
@@ -132,14 +131,13 @@ TEST_F(MapTooltip, SabotageKnocksTheEnemyBackOneLevel) {
     tap("sabotageButton");
     waitFor("StateConfirmationPopup");
     EXPECT_EQ(textOf("Message"), "Insufficient diamonds!\n\nYou need 2 more diamonds!");
-    tap("OkButton");
+    leaveBy("OkButton");
 
     record().premiumCoins = 5;
     tap("sabotageButton");
     waitFor("StateSpendPremiumCurrencyPopup");
     screenshot("map-sabotage", 2);
-    tap("YesButton");
-    waitForMap();
+    leaveBy("YesButton");
     EXPECT_NEAR(timer.get_progress(), 0.25, 0.01);
     EXPECT_EQ(textOf("premiumCoins/text"), "0");
     EXPECT_EQ(textsIn("Organization").back(), "-25%");

@@ -1,6 +1,7 @@
 #include "currentGame/ai/strategic/AIDirector.h"
 #include "currentGame/events/TextMessageEvent.h"
 #include "currentGame/provinces/ProvincesManager.h"
+#include "currentGame/tutorial/TutorialManager.h"
 #include "platform/core/Clock.h"
 #include "platform/display/MovieClip.h"
 #include "platform/toolkit/Component.h"
@@ -31,8 +32,7 @@ TEST_F(MapWidgets, FastTimerSellsOneLevelAtATimeUntilTheTimerIsFull) {
     for (const char* bonus : {"-25%", "0%", "+25%", "+50%"}) {
         tap("FastTimerButton");
         waitFor("StateSpendPremiumCurrencyPopup");
-        tap("YesButton");
-        waitForMap();
+        leaveBy("YesButton");
         EXPECT_EQ(textsIn("OrganizationTimerContainer").back(), bonus);
     }
     EXPECT_LT(record().premiumCoins, 100);
@@ -52,15 +52,15 @@ TEST_F(MapWidgets, DiamondsForAVideoComeOnceInTenMinutes) {
     EXPECT_EQ(textOf("premiumCoins/text"), "10");
     tap("premiumCoins/buyButton");
     waitFor("StateSpendRewardedVideoPopup");
-    tap("YesButton");
-    waitForMap();
+    leaveBy("YesButton");
     EXPECT_EQ(textOf("premiumCoins/text"), "25");
     EXPECT_EQ(textsIn("TextGrid").back(), "Gained 15 Blue Diamonds!");
 
     record().timeNextDiamondRefillAvailable = static_cast<double>(platform::wallTime()) + 1000;
     tap("premiumCoins/buyButton");
+    waitFor("StateConfirmationPopup");
     EXPECT_EQ(textOf("Message"), "Available in\n00:01\n\nCome back later!");
-    tap("OkButton");
+    leaveBy("OkButton");
 
     record().timeNextDiamondRefillAvailable = static_cast<double>(platform::wallTime());
     tap("premiumCoins/buyButton");
@@ -74,13 +74,15 @@ TEST_F(MapWidgets, TheOtherButtonsLeadWhereTheySay) {
     EXPECT_EQ(textOf("restartCoins/text"), "12");
 
     tap("AchievementsButton");
+    runFor(0.5);
     EXPECT_TRUE(find("achievements"));
     tap("overlayClose");
+    runFor(0.5);
 
     tap("restartCoins/buyButton");
-    EXPECT_EQ(currentName(), "StatePowerResetPopup");
-    reopen();
-    closeSummary();
+    waitFor("StatePowerResetPopup");
+    leaveBy("NoButton");
+
     tap("SettingsButton");
     EXPECT_EQ(currentName(), "StateSettings");
 }
@@ -103,9 +105,10 @@ TEST_F(MapWidgets, RewardIconKeepsOffTheCastlesAndOpensItsOffer) {
     const platform::Point castle = realm().castlePoint("P2");
     get("rewardIcon")->set_position(castle.x, castle.y);
     tap(castle);
+    runFor(0.5);
     EXPECT_TRUE(currentName().starts_with("StateSpend"));
     EXPECT_FALSE(find("MemberName"));
-    tap("NoButton");
+    leaveBy("NoButton");
     EXPECT_FALSE(find("rewardIcon"));
 }
 
@@ -118,6 +121,22 @@ TEST_F(MapWidgets, AConqueredRealmIsAnnounced) {
     EXPECT_EQ(textsIn("OrganizationTimerContainer"), (Lines{"DONE", "-50%"}));
     reenterRealm();
     screenshot("map-conquered", 2);
+}
+
+TEST(MapDuringTheTutorial, HoldsBackTheCountersAndTheFastTimer) {
+    support::Player player;
+    player.startNewGame(DifficultyMode::DIFFICULT_EASY, support::Player::Tutorial::ON);
+    player.tap("FastTimerButton");
+    EXPECT_EQ(player.currentName(), "StateStrategicMap");
+    EXPECT_FALSE(player.find("premiumCoins") || player.find("restartCoins"));
+    player.tapProvince("P1");
+    player.runFor(1);
+    player.screenshot("map-tutorial", 2);
+
+    TutorialManager::get_instance().stop();
+    EXPECT_TRUE(player.find("premiumCoins") && player.find("restartCoins"));
+    player.tap("FastTimerButton");
+    EXPECT_EQ(player.currentName(), "StateSpendPremiumCurrencyPopup");
 }
 
 }  // namespace

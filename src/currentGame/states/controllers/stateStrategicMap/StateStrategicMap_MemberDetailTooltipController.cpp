@@ -28,7 +28,6 @@ using Tooltip = StateStrategicMap_MemberDetailTooltipController;
 
 constexpr double MARGIN = 10;
 constexpr double RING_SCALE = 0.8;
-constexpr double UNIT_SCALE = 0.4;
 
 /// By the level that the timer is knocked back to.
 constexpr std::string_view SABOTAGE_EVENTS[] = {
@@ -130,7 +129,7 @@ void Tooltip::initNewUnit(const std::string& unitId, int count) {
     const auto tile = buildLayout("ui/states/StateIdleTechTree/NewUnit.xml");
     tile->set_id(unitId);
     tile->require<Image>("UnitIcon")
-        .set_resource(UnitFactory::get_instance().getBitmapForId(unitId, UNIT_SCALE, "blue"));
+        .set_resource(UnitFactory::get_instance().getBitmapForId(unitId, DEF::UNIT_SCALE_IN_UI, "blue"));
     tile->require("UnitCount").set_text("x" + std::to_string(count));
     _units.addComponent(tile);
 }
