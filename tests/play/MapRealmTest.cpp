@@ -4,6 +4,7 @@
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "currentGame/states/popups/StateConfirmationPopup.h"
+#include "currentGame/ui/sfx/SfxSprite.h"
 #include "play/MapFixture.h"
 #include "varesk/skeletal/Armature.h"
 #include "varesk/statelib/StateManager.h"
@@ -23,7 +24,8 @@ protected:
         std::set<std::string> shown;
         for (const Province& from : ProvincesManager::get_instance().allProvincesIterator()) {
             for (const std::string& to : from.getNeighbours()) {
-                const auto movement = part(from.id + "Arrows")->requireChildArmature(to)->get_animation().get_movementID();
+                const auto movement =
+                    part(from.id + "Arrows")->requireChildArmature(to)->get_animation().get_movementID();
                 if (movement == "show" || movement == "idle") shown.insert(from.id + "-" + to);
             }
         }
@@ -37,15 +39,27 @@ TEST_F(MapRealm, ComputerMembersWaitForThePlayersFoothold) {
         Lines gained;
         DifficultyMode difficulty;
         bool mayAttack;
-    } stages[] = {{{}, DIFFICULT_IRONMAN, true},       {{"P2"}, DIFFICULT_HARD, false},
-                  {{"P5"}, DIFFICULT_HARD, true},      {{"P4", "P7"}, DIFFICULT_NORMAL, false},
-                  {{"P9"}, DIFFICULT_NORMAL, true},    {{}, DIFFICULT_EASY, false}};
+    } stages[] = {{{}, DIFFICULT_IRONMAN, true},    {{"P2"}, DIFFICULT_HARD, false},
+                  {{"P5"}, DIFFICULT_HARD, true},   {{"P4", "P7"}, DIFFICULT_NORMAL, false},
+                  {{"P9"}, DIFFICULT_NORMAL, true}, {{}, DIFFICULT_EASY, false}};
     for (const auto& row : stages) {
         for (const std::string& id : row.gained) giveProvince(id);
         record().get_settings().difficulty = row.difficulty;
         map().show();
         EXPECT_EQ(StaticSettings::AI_CAN_ATTACK(), row.mayAttack) << "row " << &row - stages;
     }
+}
+
+TEST_F(MapRealm, OnlyBorderCastlesShowTheirOwnersOrganization) {
+    const auto gauge = [this](const std::string& id) {
+        const auto sprite = part(id + "Activity")->get_display()->getChildAt(0)->as<SfxSprite>();
+        return sprite->get_armature()->get_animation().get_movementID();
+    };
+    giveProvince("P2");
+    timerOf("player1").set_progress(0.31);
+    runFor(8);
+    EXPECT_EQ(gauge("P1"), "0");
+    EXPECT_EQ(gauge("P2"), "4");
 }
 
 TEST_F(MapRealm, AFightBetweenComputerMembersShowsUntilItIsSettled) {
@@ -91,8 +105,8 @@ TEST_F(MapRealm, TheWarningOfAnAttackTakesEveryTap) {
 TEST_F(MapRealm, AnAttackWaitsOutAPopupOverTheEconomyScreen) {
     giveProvince("P2");
     openEconomy();
-    screens().get_state()->openPopup(std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait",
-                                                                              std::vector{ConfirmationResult::OK}));
+    screens().get_state()->openPopup(
+        std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait", std::vector{ConfirmationResult::OK}));
     step();
     launchAttack("cpu2", "P2");
     runFor(5);
@@ -145,7 +159,9 @@ TEST_P(EveryRealm, HasLabelledCastlesAndGatewaysThatTakeTheirOwnTaps) {
         EXPECT_GE(label->get_fitScale(), 0.85) << province.name;
         EXPECT_EQ(realm().determineProvinceId(realm().castlePoint(province.id)), province.id);
         EXPECT_EQ(movementOf(province.id), member(ownerOf(province.id)).color);
-        if (!province.gatewayTo.empty()) { EXPECT_TRUE(shows(Scenario::get(province.gatewayTo)->name)); }
+        if (!province.gatewayTo.empty()) {
+            EXPECT_TRUE(shows(Scenario::get(province.gatewayTo)->name));
+        }
         tapProvince(province.id);
         EXPECT_EQ(textOf("DarkListItem/ProvinceName"), province.name) << "no widget lies over the castle";
         tapOpenSea();

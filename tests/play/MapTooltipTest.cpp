@@ -56,7 +56,8 @@ TEST_F(MapTooltip, ShowsTheSixLastKindsOfUnitBestFirst) {
 
     tapProvince("P2");
     Lines expected;
-    for (std::size_t count = kinds.size(); expected.size() < 6; --count) expected.push_back("x" + std::to_string(count));
+    for (std::size_t count = kinds.size(); expected.size() < 6; --count)
+        expected.push_back("x" + std::to_string(count));
     EXPECT_EQ(textsIn("Units"), expected);
     EXPECT_TRUE(find("Units/" + kinds.back()));
     screenshot("map-tooltip-full", 2);

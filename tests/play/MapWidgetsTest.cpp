@@ -69,8 +69,7 @@ TEST_F(MapWidgets, DiamondsForAVideoComeOnceInTenMinutes) {
 
 TEST_F(MapWidgets, TheOtherButtonsLeadWhereTheySay) {
     record().restartCoins = 12.9;
-    tap("ShareButton");
-    EXPECT_EQ(traces.pageViews("ShareButton").size(), 1u);
+    step();
     EXPECT_EQ(textOf("restartCoins/text"), "12");
 
     tap("AchievementsButton");
@@ -81,7 +80,10 @@ TEST_F(MapWidgets, TheOtherButtonsLeadWhereTheySay) {
 
     tap("restartCoins/buyButton");
     waitFor("StatePowerResetPopup");
-    leaveBy("NoButton");
+    leaveBy("cancelButton");
+
+    tap("ShareButton");
+    EXPECT_EQ(traces.pageViews("ShareButton").size(), 1u);
 
     tap("SettingsButton");
     EXPECT_EQ(currentName(), "StateSettings");

@@ -218,6 +218,8 @@ void StateIdleTechTree::changeUIVisibility(bool visible) {
         setCornerButtonsVisible(false);
         hideUnitTooltip();
     }
+    // The backdrop looks gone long before its fade ends, and must not swallow the first tap on the map.
+    _blackBackground->set_mouseEnabled(visible);
     platform::tween(_blackBackground, SLIDE_SECONDS).alpha(visible ? 1 : 0).onComplete(_scope, [this, visible] {
         _background->set_visible(visible);
         setCornerButtonsVisible(visible);
