@@ -39,12 +39,8 @@ public:
     void startTurn();
     /// Slides the text panel away.
     void stop();
-    void dispose() {
-        _turnActions = {};
-        _unlockListener.reset();
-        _tapListener.reset();
-        _tutorialOverlay->removeFromParent();
-    }
+    /// Stops listening, and takes the tutorial overlay off its parent.
+    void dispose();
     platform::EventDispatcher& get_eventDispatcher() { return _eventDispatcher; }
 
 private:

@@ -114,7 +114,7 @@ TEST_F(UIDirector, APredictionStandsOverItsUnitOnTheBackOverlay) {
     EXPECT_EQ(movementOf(*prediction->get_armature(), "Defender"), "2");
 }
 
-TEST_F(UIDirector, MessagesFadeInAndOutForThePlayerOnly) {
+TEST_F(UIDirector, MessagesFadeInAndOut) {
     director.showMessage("No HUD yet");
     openHud();
     const auto message = director.getComponentForId(UIComponent::MESSAGE);
