@@ -45,11 +45,13 @@ FactionMember& currentMember() {
 BattleScreen::BattleScreen(Setup setup) : _setup(std::move(setup)) {
     openLayers();
     _scope += FactionsManager::get_instance().addEventListener<FactionMemberEvent>(
-        FactionMemberEvent::EVENT_FACTION_MEMBER_WON, [this](const FactionMemberEvent& event) { finish(*event.member); });
+        FactionMemberEvent::EVENT_FACTION_MEMBER_WON,
+        [this](const FactionMemberEvent& event) { finish(*event.member); });
 
     for (const std::string& id : {_setup.attacker, _setup.defender}) member(id).tacticalInfo->isPlaying = true;
     TurnManager& turns = TurnManager::get_instance();
-    turns.init(_setup.province, [this](FactionMember& joined, bool) { initializeMember(joined); }, true);
+    turns.init(
+        _setup.province, [this](FactionMember& joined, bool) { initializeMember(joined); }, true);
     if (_setup.isLesson) openLesson();
     turns.start();
     playTurnSoon();
@@ -115,7 +117,8 @@ void BattleScreen::initializeMember(FactionMember& joined) {
             FactionsManager::get_instance().addObjectiveToFactionMember(joined.id, std::move(objective));
     }
     if (side.aiDirector)
-        side.aiDirector->start([this](graph::Center& cell) { click(cell); }, [this] { endTurn(); }, *_levelMap, *_elements);
+        side.aiDirector->start([this](graph::Center& cell) { click(cell); }, [this] { endTurn(); }, *_levelMap,
+                               *_elements);
 }
 
 void BattleScreen::playTurnSoon() {
@@ -130,7 +133,8 @@ void BattleScreen::playTurn() {
     for (const auto& building : side.get_buildings()) {
         if (!building->canHeal()) continue;
         building->healCurrentUnit();
-        UIDirectorManager::get_instance().dispatchEvent(SfxEvent(SfxEvent::EVENT_HEAL_UNIT, building->get_positionNode()));
+        UIDirectorManager::get_instance().dispatchEvent(
+            SfxEvent(SfxEvent::EVENT_HEAL_UNIT, building->get_positionNode()));
     }
     if (const auto lesson = TurnManager::get_instance().get_tutorialDirector()) {
         lesson->startTurn();

@@ -1,6 +1,5 @@
 // Apart from the other map helpers, which the platform's tests use without the game.
 
-#include "currentGame/config/UnitsConfig.h"
 #include "currentGame/states/boot/GameAssets.h"
 #include "support/FixtureRealm.h"
 #include "support/HexMaps.h"
@@ -10,7 +9,7 @@ namespace support {
 void enterHexRealm() {
     loadFixtureTables();
     useHexFixtures();
-    currentGame::UnitsConfig::get_instance().load("assets/config/Units.csv");
+    currentGame::loadGlobalTables();
     currentGame::registerUiAnimations();
     currentGame::registerUnitAnimations();
     enterFixtureRealm();

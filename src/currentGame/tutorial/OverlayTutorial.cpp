@@ -2,13 +2,13 @@
 
 #include <iterator>
 
+#include "DEF.h"
 #include "platform/assets/Symbols.h"
 #include "platform/core/Trace.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/VirtualPointer.h"
-#include "DEF.h"
 
 namespace currentGame {
 
@@ -43,8 +43,10 @@ void OverlayTutorial::nextStep() {
 
     _avatarMc->child<platform::TextField>("text")->set_text(STEP_TEXTS[_currentStep]);
     _tutorialMc->gotoAndStop("step" + std::to_string(_currentStep));
-    _tapListener = _tutorialMc->child("touchArea")->addEventListener<MouseEvent>(
-        MouseEvent::CLICK, [this](const MouseEvent& tap) { onTap(tap); });
+    _tapListener =
+        _tutorialMc->child("touchArea")->addEventListener<MouseEvent>(MouseEvent::CLICK, [this](const MouseEvent& tap) {
+            onTap(tap);
+        });
 }
 
 void OverlayTutorial::onTap(const MouseEvent& tap) {

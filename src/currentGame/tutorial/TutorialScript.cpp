@@ -76,7 +76,8 @@ constexpr TutorialAction PLAYER_FINISHES[] = {
 };
 
 constexpr TutorialAction OPPONENT_ADVANCES[] = {clickCell({12, 10}), clickAndWait({11, 8}), END_TURN};
-constexpr TutorialAction OPPONENT_ATTACKS[] = {clickCell({11, 8}), clickAndWait({10, 7}), clickAndWait({9, 7}), END_TURN};
+constexpr TutorialAction OPPONENT_ATTACKS[] = {clickCell({11, 8}), clickAndWait({10, 7}), clickAndWait({9, 7}),
+                                               END_TURN};
 constexpr TutorialAction OPPONENT_RETREATS[] = {clickCell({10, 7}), clickAndWait({11, 6}), END_TURN};
 constexpr TutorialAction OPPONENT_WAITS[] = {END_TURN};
 
@@ -85,11 +86,8 @@ struct TurnScript {
 };
 
 constexpr TurnScript SCRIPTS[TURNS] = {
-    {PLAYER_MOVES, OPPONENT_ADVANCES},
-    {PLAYER_CAPTURES, OPPONENT_ATTACKS},
-    {PLAYER_DEPLOYS, OPPONENT_RETREATS},
-    {PLAYER_AIMS, OPPONENT_WAITS},
-    {PLAYER_FINISHES, OPPONENT_WAITS},
+    {PLAYER_MOVES, OPPONENT_ADVANCES}, {PLAYER_CAPTURES, OPPONENT_ATTACKS}, {PLAYER_DEPLOYS, OPPONENT_RETREATS},
+    {PLAYER_AIMS, OPPONENT_WAITS},     {PLAYER_FINISHES, OPPONENT_WAITS},
 };
 
 }  // namespace

@@ -104,8 +104,9 @@ double targetInSight(const Unit& unit, const LevelMap& map, Center& cell) {
 
 double maximizeTargets(const Unit& unit, const LevelMap& map, Center& cell) {
     const LevelMap::Cells range = map.getAttackRange(unit, &cell);
-    return 0.1 * countPlayingEnemies(
-                     unit, [&range](const Unit& enemy) { return std::ranges::count(range, enemy.get_positionNode()) > 0; });
+    return 0.1 * countPlayingEnemies(unit, [&range](const Unit& enemy) {
+               return std::ranges::count(range, enemy.get_positionNode()) > 0;
+           });
 }
 
 double noOneCanAttackMe(const Unit& unit, const LevelMap& map, Center& cell) {
