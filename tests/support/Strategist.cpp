@@ -112,6 +112,8 @@ std::optional<Strategist::Purchase> Strategist::stepTowardsBestUnit(std::string&
             const double budget = income * std::max(UNIT_BUDGET, product.buildTime / 2.0) + money / 8;
             if (product.buildTime > LONGEST_TRAINING || product.cost > budget) continue;
             if (step && strength(id) <= strength(unitId)) continue;
+            // The training screen sells a player only one of each hero, god and monster.
+            if (product.role != UnitRole::INFANTRY && (_engine.hasUnit(id) || _engine.isTrainingUnit(id))) continue;
             if (status.owned >= level) {
                 step = Purchase{Purchase::UNIT, id, product.cost};
             } else if (!status.locked && factory.getUpgradeCostTo(status.owned, level - status.owned).cost <=
