@@ -149,7 +149,7 @@ NotificationBus::~NotificationBus() = default;
 void NotificationBus::show(const std::string& title, const std::string& message, std::function<void()> onClick) {
     trace("notification {}", title);
     Link::Notification& notification =
-        _link->notifications.emplace_back(_link.get(), title, message, std::move(onClick));
+        _link->notifications.emplace_back(Link::Notification{_link.get(), title, message, std::move(onClick)});
     if (_link->connection) {
         _link->send(notification);
     } else if (!_link->connecting) {

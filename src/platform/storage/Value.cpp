@@ -128,6 +128,8 @@ Value Value::fromJson(std::string_view text) {
     }
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+    return _data == other._data;
+}
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/toolkit/Background.h"
 #include "platform/toolkit/UIEvent.h"
+#include "platform/toolkit/VisibleOnly.h"
 #include "platform/toolkit/style/Selector.h"
 #include "platform/toolkit/style/Style.h"
 
@@ -128,7 +128,7 @@ protected:
     /// The component that holds the children added from outside.
     virtual Component& get_content() { return *this; }
 
-    auto visibleComponents() const { return _components | std::views::filter(&Component::get_visible); }
+    VisibleOnly<Component> visibleComponents() const { return {_components}; }
     void invalidateLayout();
     void set_pointerState(ControlState state);
     /// Calls a handler, which may replace itself or take the component down.

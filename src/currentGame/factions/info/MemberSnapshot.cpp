@@ -38,7 +38,7 @@ void tidyQueue(std::vector<IdleProductionSpot>& spots) {
     for (auto& spot : spots) {
         if (spot.idle ? !spot.id.empty() : !IdleProduct::get(spot.id)) spot.stop();
     }
-    std::ranges::stable_partition(spots, [](const IdleProductionSpot& spot) { return !spot.idle; });
+    std::stable_partition(spots.begin(), spots.end(), [](const IdleProductionSpot& spot) { return !spot.idle; });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "currentGame/states/campaign/SimulatedBattle.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "currentGame/events/ProvinceConqueredEvent.h"
 #include "currentGame/events/StrategicAttackEndedEvent.h"
@@ -33,7 +32,8 @@ struct Side {
         constexpr double ALMOST_HALF = 0.4999;
         most = std::min(most, static_cast<int>(line.size()));
         const int losses = platform::roundToInt(varesk::RandomHelper::real(least - ALMOST_HALF, most + ALMOST_HALF));
-        for (const std::string& unitId : line | std::views::take(losses)) member.strategicInfo->removeUnit(unitId);
+        for (int lost = 0; lost < losses && lost < std::ssize(line); ++lost)
+            member.strategicInfo->removeUnit(line[lost]);
         return losses;
     }
 

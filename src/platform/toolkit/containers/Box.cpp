@@ -9,7 +9,7 @@ double Box::get_spacing() const {
 }
 
 double Box::get_gaps() const {
-    const auto count = std::ranges::distance(visibleComponents());
+    const auto count = visibleComponents().count();
     return count > 1 ? get_spacing() * static_cast<double>(count - 1) : 0;
 }
 

@@ -37,8 +37,9 @@ std::vector<double> Grid::columnWidths() const {
         if (column == widest.size()) widest.emplace_back();
         widest[column] = std::max(widest[column], {isFixed(child->get_style().width), child->naturalWidth()});
     }
-    const auto widths = widest | std::views::values;
-    return {widths.begin(), widths.end()};
+    std::vector<double> widths;
+    for (const auto& column : widest) widths.push_back(column.second);
+    return widths;
 }
 
 std::vector<double> Grid::rowHeights(const std::vector<double>& widths) const {

@@ -1,7 +1,6 @@
 #include "currentGame/states/controllers/stateStrategicMap/StateStrategicMap_MemberDetailTooltipController.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "DEF.h"
 #include "currentGame/factions/FactionMember.h"
@@ -119,8 +118,10 @@ void Tooltip::refreshAll() {
 
 void Tooltip::refreshArmy(const IdleEngine& engine) {
     _units.removeAllComponents();
-    const auto owned = engine.getOrderedProducts(false, true);
-    for (const std::string& id : owned | std::views::reverse | std::views::take(MAX_SHOWN_UNITS)) {
+    auto shown = engine.getOrderedProducts(false, true);
+    std::ranges::reverse(shown);
+    shown.resize(std::min<std::size_t>(shown.size(), MAX_SHOWN_UNITS));
+    for (const std::string& id : shown) {
         initNewUnit(id, platform::toInt(engine.getResourceStatus(id)->owned));
     }
 }

@@ -1,0 +1,182 @@
+"""Runs the real executable, named by CORVANTIS_PROGRAM, on an offscreen window. See docs/testing.md."""
+
+import ctypes
+import json
+import os
+import random
+import select
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAM = os.environ.get("CORVANTIS_PROGRAM", "build/debug/corvantis")
+ON_THE_MAP = "AI Can attack?"
+DIAMONDS = 77
+PATIENCE_SECONDS = 120
+
+
+class FolderWatch:
+    """Hears each step of a write in a folder."""
+
+    MODIFIED, MOVED_IN, CREATED = 0x2, 0x80, 0x100
+
+    def __init__(self, folder):
+        libc = ctypes.CDLL(None)
+        self.events = libc.inotify_init1(os.O_CLOEXEC)
+        libc.inotify_add_watch(self.events, bytes(folder), self.MODIFIED | self.MOVED_IN | self.CREATED)
+
+    def wait(self):
+        heard = select.select([self.events], [], [], PATIENCE_SECONDS)[0]
+        os.close(self.events)
+        assert heard, "the game did not save"
+
+
+class ProgramCase(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.home / "data"
+        self.data.mkdir()
+        self.file = self.data / "vaReskGames-Corvantis-Options.json"
+
+    def give_saved_game(self):
+        self.file.write_text(json.dumps({"payload": {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}}))
+
+    def record(self):
+        return json.loads(self.file.read_text())["payload"]
+
+    def launch(self, *arguments, wrapper=(), **variables):
+        environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_VIDEODRIVER": "offscreen",
+                       "SDL_AUDIODRIVER": "dummy", "DBUS_SESSION_BUS_ADDRESS": "disabled:", **variables}
+        game = subprocess.Popen([*wrapper, PROGRAM, "--verbose", "--data-dir", self.data, *arguments], env=environment,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.addCleanup(game.__exit__, None, None, None)
+        self.addCleanup(game.kill)
+        return game
+
+    def wait_for_map(self, game):
+        said = ""
+        while ON_THE_MAP not in said:
+            line = game.stdout.readline()
+            self.assertTrue(line, "the game ended early:\n" + said)
+            said += line
+        return said
+
+    def finish(self, game, status):
+        said = game.stdout.read()
+        self.assertEqual(game.wait(), status, said)
+        return said
+
+    def play(self, ending=signal.SIGTERM):
+        """From the start to the map and out again; gives all that the game said."""
+        game = self.launch()
+        said = self.wait_for_map(game)
+        game.send_signal(ending)
+        return said + self.finish(game, 0)
+
+
+class Program(ProgramCase):
+    def test_what_ends_without_a_game(self):
+        for arguments, variables, status, text in [
+            (["--help"], {}, 0, "--data-dir"),
+            (["--version"], {}, 0, r"^Corvantis \d+\.\d+\.\d+\n$"),
+            (["--unheard-of"], {}, 2, "--unheard-of"),
+            (["--settings", self.home / "absent.json"], {}, 1, "absent.json"),
+            ([], {"SDL_VIDEODRIVER": ""}, 1, "no display"),
+        ]:
+            with self.subTest(text):
+                self.assertRegex(self.finish(self.launch(*arguments, **variables), status), text)
+                self.assertEqual(list(self.data.iterdir()), [])
+
+    def test_a_second_instance_is_refused_and_a_signal_saves(self):
+        self.give_saved_game()
+        game = self.launch()
+        self.wait_for_map(game)
+        self.assertIn("already running", self.finish(self.launch(), 1))
+        self.assertNotIn("player1", self.record()["scenariosIdleInfo"])
+        game.terminate()
+        self.finish(game, 0)
+        self.assertIn("player1", self.record()["scenariosIdleInfo"])
+
+    def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
+        self.give_saved_game()
+        self.play(signal.SIGINT)
+        kills, cut_short = int(os.environ.get("CORVANTIS_KILLS", 4)), 0
+        for kill in range(kills):
+            sessions = self.record()["playSessions"]
+            if kill % 2:  # In the save on the way out, else in the one that counts the start.
+                game = self.launch()
+                said = self.wait_for_map(game)
+                watch = FolderWatch(self.data)
+                game.terminate()
+            else:
+                watch, game, said = FolderWatch(self.data), self.launch(), ""
+            watch.wait()
+            until = time.perf_counter() + random.random() ** 3 * 0.004
+            while time.perf_counter() < until:
+                pass
+            game.kill()
+            self.assertNotRegex(said + self.finish(game, -signal.SIGKILL), "Your saved game|Cannot Unserialize")
+            cut_short += Path(f"{self.file}.tmp").exists()
+
+            record = self.record()
+            self.assertIn(record["playSessions"], (sessions + 1,) if kill % 2 else (sessions, sessions + 1))
+            self.assertEqual(record["premiumCoins"], DIAMONDS)
+            self.assertIn("player1", record["scenariosIdleInfo"])
+        self.assertNotIn("Your saved game", self.play(signal.SIGHUP))
+        print(f"{kills} kills, {cut_short} of them in the middle of a write")
+
+
+class Machine(ProgramCase):
+    """These mount a disk and use strace, which not every machine allows."""
+
+    def mount(self, options):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", options, "tmpfs", self.data], check=True)
+
+    def setUp(self):
+        super().setUp()
+        self.mount("size=512k")
+        self.addCleanup(subprocess.run, ["umount", self.data])
+        self.give_saved_game()
+        self.play()
+
+    def expect_refusal(self, reason, relief):
+        """Nothing changes while writes are refused, and the running game saves once they work again."""
+        before = {file: file.read_bytes() for file in self.data.iterdir()}
+        sessions = self.record()["playSessions"]
+        self.assertEqual(self.play().count("Your saved game could not be written"), 1)
+        self.assertEqual({file: file.read_bytes() for file in self.data.iterdir()}, before)
+
+        game = self.launch()
+        self.assertIn(reason, self.wait_for_map(game))
+        relief()
+        game.terminate()
+        self.finish(game, 0)
+        self.assertEqual(self.record()["playSessions"], sessions + 1)
+
+    def test_a_full_disk(self):
+        ballast = self.data / "ballast"
+        with self.assertRaises(OSError):
+            ballast.write_bytes(bytes(1 << 20))
+        self.expect_refusal("No space left on device", ballast.unlink)
+
+    def test_a_read_only_folder(self):
+        self.mount("remount,ro")
+        self.expect_refusal("Read-only file system", lambda: self.mount("remount,rw"))
+
+    def test_no_network_socket_is_opened(self):
+        calls = self.home / "calls"
+        tracer = ["strace", "-D", "-f", "-e", "trace=%network", "-o", calls]
+        game = self.launch(wrapper=tracer, ASAN_OPTIONS="detect_leaks=0")  # The leak check cannot run under a tracer.
+        self.wait_for_map(game)
+        time.sleep(5)
+        game.terminate()
+        self.finish(game, 0)
+        self.assertIn("SIGTERM", calls.read_text())
+        self.assertNotRegex(calls.read_text(), "AF_INET|AF_PACKET")
+
+
+if __name__ == "__main__":
+    unittest.main()
