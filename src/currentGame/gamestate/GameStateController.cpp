@@ -27,10 +27,20 @@ void giveToInitialOwner(const Province& province, bool save) {
     ProvincesManager::get_instance().assignProvince(*owner, province.id, save);
 }
 
-void repairOwnerlessProvinces() {
+/// A rival claim would never show on the map, so nobody could take it and the realm could never be won.
+void dropRivalClaims(const Province& province, const FactionMember& owner) {
+    for (FactionMember* member : FactionsManager::get_instance().getAllMembers()) {
+        if (member != &owner) member->strategicInfo->unAssignProvince(province.id);
+    }
+}
+
+/// Leaves every province with exactly one owner.
+void repairOwnership() {
     const auto& provinces = ProvincesManager::get_instance();
     for (const Province& province : provinces.allProvincesIterator()) {
-        if (!provinces.getOwner(province.id)) {
+        if (const FactionMember* owner = provinces.getOwner(province.id)) {
+            dropRivalClaims(province, *owner);
+        } else {
             giveToInitialOwner(province, true);
             varesk::AnalyticsFacade::get_instance().trackPageView("bugs/Province-Without-Owner-Bug");
         }
@@ -51,7 +61,7 @@ void GameStateController::initScenario(const std::string& scenarioId) {
     loadAllStrategicInfos();
     // A member without a snapshot has just lost its provinces again, so this is also the first entry into a realm.
     if (!ProvincesManager::get_instance().getOwner(ProvincesManager::ENTRY_PROVINCE)) preAssignProvinces();
-    repairOwnerlessProvinces();
+    repairOwnership();
     initAllStrategicInfos();
 }
 

@@ -56,6 +56,10 @@ private:
 
 }  // namespace
 
+std::span<const varesk::CataloguedSound> soundCatalogue() {
+    return SOUNDS;
+}
+
 void installSoundCatalogue() {
     varesk::MediaPlayer::get_instance().init(
         SOUNDS, std::make_unique<SavedSoundSettings>(&Settings::sfxEnabled, &Settings::sfxVolume),

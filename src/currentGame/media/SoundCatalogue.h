@@ -32,6 +32,9 @@ inline constexpr const char* SND_REWARD_AVAILABLE = "SND_REWARD_AVAILABLE";
 inline constexpr const char* MUSIC_STRATEGIC = "MUSIC_STRATEGIC";
 inline constexpr const char* MUSIC_BATTLE = "MUSIC_BATTLE";
 
+/// The sounds above with their files.
+std::span<const varesk::CataloguedSound> soundCatalogue();
+
 /// Hands the sounds above, and the sound options of the loaded player record, to the media player.
 void installSoundCatalogue();
 

@@ -8,7 +8,6 @@
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/DifficultyMode.h"
-#include "platform/core/Error.h"
 
 namespace currentGame {
 namespace {
@@ -23,12 +22,6 @@ constexpr BattleBonus BONUSES[] = {
     {1, 0.5, "plus50"}, {0.75, 0.25, "plus25"}, {0.5, 0, "zero"}, {0.25, -0.25, "minus25"}, {0, -0.5, "minus50"},
 };
 
-const Unit& prototypeOf(const std::string& id) {
-    const Unit* unit = UnitFactory::get_instance().getPrototypeFor(id);
-    if (!unit) throw platform::Error("The unit table has no row \"{}\"", id);
-    return *unit;
-}
-
 }  // namespace
 
 int StrategicInfoUtils::simulateBattleBetween(const std::vector<std::string>& attackerIds,
@@ -40,8 +33,8 @@ int StrategicInfoUtils::simulateBattleBetween(const std::vector<std::string>& at
     auto attackerId = attackerIds.begin();
     auto defenderId = defenderIds.begin();
     while (attackerId != attackerIds.end() && defenderId != defenderIds.end()) {
-        const Unit& attacker = prototypeOf(*attackerId);
-        const Unit& defender = prototypeOf(*defenderId);
+        const Unit& attacker = UnitFactory::get_instance().requirePrototypeFor(*attackerId);
+        const Unit& defender = UnitFactory::get_instance().requirePrototypeFor(*defenderId);
         const double blow = attacker.simulateIdealAttack(defender, attackerBonus, defenderBonus);
         // The reply counts double, which makes the computer a cautious attacker.
         const double reply = defender.simulateIdealAttack(attacker, 1, 1);

@@ -57,7 +57,7 @@ void StateManager::paint() {
     }
 }
 
-std::shared_ptr<State> StateManager::takeNextState() {
+std::shared_ptr<State> StateManager::requireNextState() {
     if (!_state->get_nextState()) refuseTransition("has no next state to enter");
     return _state->get_nextState();
 }
@@ -70,7 +70,7 @@ void StateManager::enter(const std::shared_ptr<State>& state, bool needsInit) {
 }
 
 void StateManager::pushNext(bool hideLeaving) {
-    const auto entering = takeNextState();
+    const auto entering = requireNextState();
     const auto leaving = _state;
     try {
         enter(entering, true);
@@ -84,7 +84,7 @@ void StateManager::pushNext(bool hideLeaving) {
 }
 
 void StateManager::replaceAll(bool needsInit) {
-    const auto entering = takeNextState();
+    const auto entering = requireNextState();
     _stateStack.push_back(std::exchange(_state, std::make_shared<State>()));
     dropStack();
     enter(entering, needsInit);

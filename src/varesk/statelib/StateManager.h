@@ -43,7 +43,7 @@ public:
     const std::vector<std::shared_ptr<State>>& get_stateStack() const { return _stateStack; }
 
 private:
-    std::shared_ptr<State> takeNextState();
+    std::shared_ptr<State> requireNextState();
     void enter(const std::shared_ptr<State>& state, bool needsInit);
     void pushNext(bool hideLeaving);
     void replaceAll(bool needsInit);

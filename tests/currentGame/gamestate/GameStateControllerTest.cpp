@@ -118,6 +118,15 @@ TEST(GameStateController, RepairsOwnershipAfterASnapshotFails) {
     }
 }
 
+TEST(GameStateController, AProvinceThatTwoSnapshotsClaimKeepsOneOwner) {
+    playAndSave();
+    info("cpu3").assignProvince("P2");
+
+    support::enterFixtureRealm();
+    EXPECT_TRUE(info("player1").ownsProvince("P2"));
+    EXPECT_TRUE(info("cpu3").get_provinces().empty());
+}
+
 TEST(GameStateController, TheMembersOfAWipedCampaignCannotBringItBack) {
     playAndSave();
     GameState::current().powerRestart();

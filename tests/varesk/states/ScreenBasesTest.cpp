@@ -36,10 +36,21 @@ TEST_F(ScreenBases, ASymbolScreenSwitchesTabsAndOutlivesItsOwnerUntilItHasFaded)
     EXPECT_EQ(frameOf("second"), "idle");
     EXPECT_TRUE(firstPanel->get_visible() && !secondPanel->get_visible() && !secondPanel->get_mouseChildren());
 
+    screen->openPopup(std::make_shared<State>());  // It loses to another exit in the same frame.
+    screen->hide();
+    step();
+    tap(centreOf(*get("close")));
+    EXPECT_EQ(closes, 1) << "a screen that is fading out takes no taps";
+    runFor(1);
+    screen->show();
+    runFor(1);
+    tap("close");
+    EXPECT_EQ(closes, 2);
+
     screen->destroy();
     screen.reset();
     tap("close");
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes, 2);
     EXPECT_EQ(container->get_numChildren(), 1);
     runFor(0.6);
     EXPECT_EQ(container->get_numChildren(), 0);

@@ -14,12 +14,14 @@ TEST(NumberUtil, BigNumbersTakeTheSuffixOfTheirMagnitude) {
     const std::tuple<double, const char*, const char*> cases[] = {
         {0, "0.000 ", "0.00 "},
         {0.5, "0.500 ", "0.50 "},
+        {5, "5.000 ", "5.00 "},
         {999.5, "999.500 ", "999.50 "},
         {1000, "1000.000 ", "1000.00 "},
         {1234, "1.234 K", "1.23 K"},
         {98766, "98.766 K", "98.77 K"},
         {999999, "999.999 K", "1000.00 K"},
         {1e6, "1000.000 K", "1000.00 K"},
+        {1.5e6, "1.500 M", "1.50 M"},
         {123456789, "123.457 M", "123.46 M"},
         {2.5e9, "2.500 B", "2.50 B"},
         {7.25e12, "7.250 T", "7.25 T"},
@@ -40,8 +42,8 @@ TEST(NumberUtil, BigNumbersTakeTheSuffixOfTheirMagnitude) {
 
 TEST(TimeUtil, CountdownsShowHoursOnlyWhenThereAreAny) {
     const std::pair<double, const char*> cases[] = {
-        {-1, "00:00"},      {NAN, "00:00"},       {59.9, "00:59"},       {3599.99, "59:59"},
-        {3600, "01:00:00"}, {3661.5, "01:01:01"}, {360000, "100:00:00"},
+        {-1, "00:00"}, {NAN, "00:00"},     {0, "00:00"},       {13, "00:13"},        {59.9, "00:59"},
+        {61, "01:01"}, {3599.99, "59:59"}, {3600, "01:00:00"}, {3661.5, "01:01:01"}, {360000, "100:00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeUtil::formatTime(seconds), text);
 }

@@ -6,16 +6,13 @@
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/rewards/RewardPictures.h"
-#include "platform/core/Error.h"
 
 namespace currentGame {
 
 BuyUnitReward::BuyUnitReward(FactionMember& player, const std::string& unitId, RewardCost cost)
-    : Reward("buyUnitReward-" + unitId, player, cost), _unitId(unitId) {
-    const Unit* unit = UnitFactory::get_instance().getPrototypeFor(unitId);
-    if (!unit) throw platform::Error("there is no unit {} to buy", unitId);
-    _unitName = unit->unitName;
-}
+    : Reward("buyUnitReward-" + unitId, player, cost),
+      _unitId(unitId),
+      _unitName(UnitFactory::get_instance().requirePrototypeFor(unitId).unitName) {}
 
 Reward::Picture BuyUnitReward::get_descriptionImage() const {
     return rewardPictures::units({_unitId}, 0.8);

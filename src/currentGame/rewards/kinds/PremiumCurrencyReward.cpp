@@ -1,14 +1,14 @@
 #include "currentGame/rewards/kinds/PremiumCurrencyReward.h"
 
+#include "DEF.h"
 #include "currentGame/gamestate/GameState.h"
 #include "platform/core/Clock.h"
 
 namespace currentGame {
 
 void PremiumCurrencyReward::apply() {
-    constexpr double REFILL_MILLISECONDS = 10 * 60 * 1000;
     GameState::current().timeNextDiamondRefillAvailable =
-        static_cast<double>(platform::wallTime()) + REFILL_MILLISECONDS;
+        static_cast<double>(platform::wallTime()) + DEF::DIAMONDS_PURCHASE_TIME_GAP;
     credit("Direct Buy");
 }
 

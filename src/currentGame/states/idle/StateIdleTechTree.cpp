@@ -117,7 +117,6 @@ void StateIdleTechTree::show() {
         _exitForm = SWITCH_WITH_PREVIOUS;
         return;
     }
-    _fadeInNextShow = true;  // A pop-up that was asked for may have lost to the close button and never opened.
     StateSymbolUI::show();
 }
 

@@ -11,6 +11,7 @@ void StateFadingUI::show() {
 void StateFadingUI::hide() {
     _exitForm = CONTINUE;
     _nextState.reset();
+    _fadeInNextShow = true;  // Even if a pop-up was asked for and never opened.
     fadeOutUI();
 }
 

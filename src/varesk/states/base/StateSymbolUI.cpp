@@ -11,9 +11,14 @@ namespace {
 
 constexpr double PANEL_FADE_SECONDS = 0.7;
 
+/// What fades out is as good as invisible long before the fade ends, and must take no taps meanwhile.
+void enablePointer(platform::Sprite& view, bool enabled) {
+    view.set_mouseEnabled(enabled);
+    view.set_mouseChildren(enabled);
+}
+
 void fadePanel(const platform::SpritePtr& panel, bool shown) {
-    panel->set_mouseEnabled(shown);
-    panel->set_mouseChildren(shown);
+    enablePointer(*panel, shown);
     platform::tween(panel, PANEL_FADE_SECONDS).alpha(shown ? 1 : 0);
 }
 
@@ -95,10 +100,12 @@ ClipButtonController& StateSymbolUI::button(std::string_view name) {
 }
 
 void StateSymbolUI::fadeInUI() {
+    enablePointer(*_background, true);
     fadeIn({_background});
 }
 
 void StateSymbolUI::fadeOutUI() {
+    enablePointer(*_background, false);
     fadeOut({_background});
 }
 
