@@ -3,14 +3,20 @@
 #include "currentGame/events/FactionMemberEvent.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
+#include "currentGame/gameController/GameController.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
+#include "currentGame/media/SoundCatalogue.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/states/campaign/StateStrategicBattle.h"
+#include "currentGame/states/campaign/StateStrategicMap.h"
+#include "currentGame/states/popups/StatePreRateUsPopup.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/toolkit/Component.h"
 #include "support/Player.h"
+#include "varesk/media/MediaPlayer.h"
+#include "varesk/statelib/StateManager.h"
 #include "varesk/util/NumberUtil.h"
 
 namespace currentGame {
@@ -192,6 +198,104 @@ TEST_F(Campaign, ComputerMembersGoToWarByThemselves) {
     const std::size_t atFirst = held.size();
     for (int minutes = 0; minutes < 300 && held.size() <= atFirst; ++minutes) skip(1min);
     EXPECT_GT(held.size(), atFirst);
+}
+
+/// The player holds all that a mighty computer member does not, and that member has just announced an attack.
+class Defence : public Campaign {
+protected:
+    void SetUp() override {
+        startNewGame(DifficultyMode::DIFFICULT_IRONMAN);
+        for (const std::string& id : ProvincesManager::get_instance().allProvincesIds()) {
+            if (ownerOf(id) != "cpu2") giveProvince(id);
+        }
+        setArmy({{"PEASANT", 1}});
+        setArmy({{"DRAGON", 30}}, "cpu2");
+        skip(1h);
+        for (int tries = 0; !shows("Preparing to attack..."); ++tries) {
+            ASSERT_LT(tries, 100);
+            skip(2min);
+        }
+    }
+    bool warningComes() {
+        return runUntil([this] { return find("underAttack") != nullptr; }, 11);
+    }
+    void expectDuel() {
+        waitFor("StateStrategicBattle");
+        EXPECT_EQ(textOf("AttackerName"), member("cpu2").name);
+    }
+};
+
+TEST_F(Defence, WaitsWhileTheWindowIsInTheBackground) {
+    deactivate();
+    skip(1h);
+    EXPECT_FALSE(find("underAttack"));
+    activate();
+    ASSERT_TRUE(warningComes());
+    deactivate();
+    runFor(3);
+    EXPECT_EQ(currentName(), "StateStrategicMap");
+    activate();
+    expectDuel();
+    EXPECT_EQ(traces.count("defends/"), 1);
+    const std::string province = GameState::current().battleInProgress->province;
+    ASSERT_FALSE(fight());
+    leaveResult();
+    EXPECT_EQ(ownerOf(province), "cpu2");
+}
+
+TEST_F(Defence, IsNotEscapedByClosingTheGameOnTheWarning) {
+    ASSERT_TRUE(warningComes());
+    close();
+    launch();
+    deactivate();  // The player looks elsewhere while it loads.
+    expectDuel();
+    EXPECT_FALSE(varesk::MediaPlayer::get_instance().isPlaying(MUSIC_BATTLE));
+    activate();
+    EXPECT_TRUE(varesk::MediaPlayer::get_instance().isPlaying(MUSIC_BATTLE));
+}
+
+TEST_F(Defence, BeginsBeneathTheAchievementsAndWaitsForThePlayer) {
+    tap("AchievementsButton");
+    expectDuel();
+    tap("overlayClose");
+    EXPECT_FALSE(fight());
+}
+
+TEST_F(Defence, FollowsAVideoWhoseRewardIsKept) {
+    const double diamonds = GameState::current().premiumCoins;
+    tap("premiumCoins/buyButton");
+    runFor(0.6);
+    tap("YesButton");
+    ASSERT_TRUE(find("interlude"));
+    skip(1min);
+    expectDuel();
+    kill();
+    start();
+    EXPECT_EQ(GameState::current().premiumCoins, diamonds + 15);
+}
+
+TEST_F(Defence, FollowsAChainOfPopUpsThatItInterrupts) {
+    map().openPopup(std::make_shared<StatePreRateUsPopup>());
+    skip(1min);
+    for (const char* answer : {"YesButton", "NoButton"}) {
+        tap(answer);
+        runFor(1);
+    }
+    EXPECT_FALSE(find("underAttack"));
+    tap("OkButton");  // This ends the pause, frames before the last of the chain has gone.
+    expectDuel();
+    EXPECT_TRUE(screens().get_stateStack().empty());
+    EXPECT_FALSE(GameController::get_instance().get_paused());
+}
+
+TEST_F(Defence, FollowsThePlayersOwnDuel) {
+    map().gotoTacticaBattle(member(), {&member()}, {&member("cpu2")}, member("cpu2").strategicInfo->get_provinces()[0]);
+    waitFor("StateStrategicBattle");
+    skip(1min);
+    ASSERT_FALSE(fight());
+    tap("ContinueButton");
+    ASSERT_TRUE(warningComes());
+    expectDuel();
 }
 
 }  // namespace

@@ -138,6 +138,43 @@ TEST_F(MapRealm, OnlyThePlayersGatewaysLeadOnAndNotDuringAFight) {
     EXPECT_EQ(record().get_currentScenario(), "FROZEN");
 }
 
+TEST_F(MapRealm, TheFirstWayOutThatIsTappedInAFrameHolds) {
+    const auto click = [this](platform::Point point) {
+        press(point);
+        release(point);
+    };
+    giveProvince("P11");
+    record().unlockedScenarios.push_back("FROZEN");
+    setArmy({{"DRAGON", 1}});
+    setArmy({}, "cpu1");
+    reenterRealm();
+    const auto& gateways = realm().get_gateways();
+    const platform::Point gateway =
+        centreOf(std::ranges::find(gateways, "FROZEN", &Gateway::gotoScenario)->get_castle());
+
+    tapProvince("P2");
+    click(realm().castlePoint("P2"));
+    map().gotoScenario("FROZEN");
+    waitFor("StateStrategicBattle");
+    EXPECT_EQ(record().get_currentScenario(), "MAIN");
+    ASSERT_TRUE(fight());
+    leaveResult();
+
+    click(gateway);
+    click(centreOf(*get("SettingsButton")));
+    step();
+    EXPECT_EQ(currentName(), "StateInitScenario");
+}
+
+TEST_F(MapRealm, OneProvinceAtATimeIsSelected) {
+    realm().updateSelectedProvince("P1");
+    realm().updateSelectedProvince("P2");
+    EXPECT_EQ(movementOf("P1Button"), "idle");
+    EXPECT_EQ(movementOf("P2Button"), "over");
+    tapOpenSea();
+    EXPECT_EQ(movementOf("P2Button"), "idle");
+}
+
 class EveryRealm : public MapRealm, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryRealm, HasLabelledCastlesAndGatewaysThatTakeTheirOwnTaps) {

@@ -5,7 +5,6 @@
 #include "currentGame/ai/strategic/AIDirector.h"
 #include "currentGame/events/FactionMemberEvent.h"
 #include "currentGame/events/PlayerEvent.h"
-#include "currentGame/events/StrategicAttackEvent.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -112,11 +111,17 @@ void StateStrategicBackground::onAttack(const StrategicAttackEvent& attack) {
     } else {
         _map->showUnderAttack();
         varesk::MediaPlayer::get_instance().play(SND_UNDER_ATTACK);
-        platform::delayedCall(_scope, UNDER_ATTACK_SECONDS, [this, attack] {
-            _map->gotoTacticaBattle(*attack.defender, {attack.attacker}, {attack.defender}, attack.provinceId);
-            _player.strategicInfo->set_canAttack(true);
-        });
+        _pendingDefence.emplace(attack);
+        platform::delayedCall(_scope, UNDER_ATTACK_SECONDS, [this] { beginDefence(); });
     }
+}
+
+void StateStrategicBackground::beginDefence() {
+    if (!_pendingDefence) return;
+    const StrategicAttackEvent attack = *_pendingDefence;
+    _pendingDefence.reset();
+    _map->gotoTacticaBattle(*attack.defender, {attack.attacker}, {attack.defender}, attack.provinceId);
+    _player.strategicInfo->set_canAttack(true);
 }
 
 void StateStrategicBackground::onPause() {
@@ -132,6 +137,7 @@ void StateStrategicBackground::onResume() {
 
 void StateStrategicBackground::onDeactivate(const platform::Event& event) {
     varesk::MediaPlayer::get_instance().pauseAll();
+    beginDefence();  // The game may be closing, and only a duel that has begun is in the save.
     FactionsManager::get_instance().sleepAllIdleEngines();
     GameStateController::get_instance().save();
     scheduleReminders();

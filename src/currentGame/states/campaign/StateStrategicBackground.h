@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "currentGame/events/StrategicAttackEvent.h"
 #include "currentGame/factions/FactionMemberEndlessIterator.h"
 #include "varesk/statelib/State.h"
 
@@ -7,7 +10,6 @@ namespace currentGame {
 
 class Scenario;
 class StateStrategicMap;
-class StrategicAttackEvent;
 
 /// The unseen screen that keeps a realm alive. It creates the map and lies under it, advances one member each frame,
 /// answers the attacks of computer members, and saves when the game goes to the background or leaves the realm.
@@ -29,6 +31,7 @@ private:
     void resumeAll();
 
     void onAttack(const StrategicAttackEvent& attack);
+    void beginDefence();
     void onPause();
     void onResume();
     void scheduleReminders() const;
@@ -40,6 +43,8 @@ private:
     std::shared_ptr<StateStrategicMap> _map;
     bool _finished = false;
     platform::Scope _pendingSimulation;
+    /// The attack on the player of which the map is warning.
+    std::optional<StrategicAttackEvent> _pendingDefence;
 };
 
 }  // namespace currentGame

@@ -30,7 +30,7 @@ constexpr int BACKGROUND_COUNT = 3;
 
 std::string shuffleMessage(int left) {
     if (left <= 0) return "no shuffles left";
-    return fmt::format("{} {} left", left, left == 1 ? "shuffle" : "shuffles");
+    return std::to_string(left) + (left == 1 ? " shuffle left" : " shuffles left");
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ StateStrategicBattle::~StateStrategicBattle() = default;
 
 void StateStrategicBattle::init(const platform::SpritePtr& container) {
     StateLayoutUI::init(container);
-    varesk::MediaPlayer::get_instance().play(MUSIC_BATTLE, true);
+    // A stored duel may open while the game is in the background; the return starts the music then.
+    if (!inPause()) varesk::MediaPlayer::get_instance().play(MUSIC_BATTLE, true);
     _uiView->require("BattleBackground")
         .set_backgroundImage(
             fmt::format("img/backgrounds/background{:02}.png", varesk::RandomHelper::_int(1, BACKGROUND_COUNT)));

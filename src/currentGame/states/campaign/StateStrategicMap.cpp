@@ -99,6 +99,7 @@ void StateStrategicMap::buildMapLayer() {
     _scope += _touchOverlay->addEventListener<MouseEvent>(
         MouseEvent::CLICK, [this](const MouseEvent& event) { onClickOverProvinces(event); });
 
+    _scope += _touchOverlay->addEventListener(MouseEvent::MOUSE_OUT, [this] { onMoveOutProvinces(); });
     _parent->addChildAt(_container, _parent->getChildIndex(*_uiRoot));
 }
 
@@ -167,10 +168,10 @@ int StateStrategicMap::update() {
     _restartCoinsController->updateCoins();
 
     // Both requests are renewed on every update, as a screen forgets its exit when a pop-up over it closes.
-    const bool isCalledToArms = _underAttackWarning || _duel;
-    if (isCalledToArms && !_active && techTree->get_exitForm() == CONTINUE) techTree->onMapButton();
-    if (_duel) {
-        _nextState = _duel;
+    const bool isNeededInFront = _underAttackWarning || _departure;
+    if (isNeededInFront && !_active && techTree->get_exitForm() == CONTINUE) techTree->onMapButton();
+    if (_departure) {
+        _nextState = _departure;
         _exitForm = NEXT_AND_DESTROY;
     }
     return _exitForm;
@@ -201,7 +202,7 @@ void StateStrategicMap::destroy() {
         MediaPlayer::get_instance().stop(MUSIC_STRATEGIC);
     }
     techTree.reset();
-    _duel.reset();
+    _departure.reset();
     _realmView->destroy();
     fadeOutAndRemove({_container, _blackCanvas, _underAttackWarning});
 }

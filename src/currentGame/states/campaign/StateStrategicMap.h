@@ -21,6 +21,7 @@ class StateStrategicMap_BattleTimerController;
 class StateStrategicMap_CoinsController;
 class StateStrategicMap_InfoTextPanelController;
 class StateStrategicMap_MemberDetailTooltipController;
+class TextMessageEvent;
 enum class ModifyTimerRewardType;
 
 /// The screen on which a realm is played: its map under the news panel, the organization timer, the coin counters and
@@ -48,8 +49,8 @@ public:
     /// Darkens the map, which takes no more input, and brings it back whenever the economy screen is in front.
     void showUnderAttack();
 
-    /// Starts the duel of the first attacker against the first defender. Only the first call counts, and nothing
-    /// undoes it: if a pop-up is open, the duel follows when that closes.
+    /// Starts the duel of the first attacker against the first defender. Nothing undoes it: if a pop-up is
+    /// open, the duel follows when that closes. Like `gotoScenario`, it does nothing once the map is leaving.
     void gotoTacticaBattle(FactionMember& member, const Members& attackers, const Members& defenders,
                            const std::string& provinceId);
 
@@ -80,6 +81,7 @@ private:
     Callbacks buttonCallbacks();
     void listenToTooltip();
     void onClickOverProvinces(const platform::MouseEvent& event);
+    void onMoveOutProvinces();
     void onSecondClick(const std::string& provinceId);
     void onPlayerAttacksProvince(const std::string& provinceId);
     void onModifyTimer(ModifyTimerRewardType type, FactionMember& member);
@@ -97,6 +99,7 @@ private:
     void activateAttack();
     void deactivateAttack();
     void onProvinceConquered(const std::string& provinceId);
+    void onTextMessage(const TextMessageEvent& event);
     void onGameWon();
     void say(std::string message);
     void onShowRewardIcon(const RewardsEvent& event);
@@ -121,8 +124,9 @@ private:
     std::shared_ptr<RewardIcon> _currentRewardIcon;
     platform::ScopedHandle _rewardIconClick;
 
-    /// Kept apart from the next state, which every show and every pop-up overwrites.
-    std::shared_ptr<varesk::State> _duel;
+    /// The duel or the realm entry for which the map is leaving. Constructing either has saved it, so it is final,
+    /// and is kept apart from the next state, which every show and every pop-up overwrites.
+    std::shared_ptr<varesk::State> _departure;
 
     unsigned _tick = 0;
     bool _firstShow = true;

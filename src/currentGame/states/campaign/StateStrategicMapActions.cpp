@@ -87,10 +87,17 @@ void StateStrategicMap::onClickOverProvinces(const platform::MouseEvent& event) 
     if (const auto scenarioId = _realmView->determineGatewayId(tap)) return gotoScenario(*scenarioId);
 
     const auto provinceId = _realmView->determineProvinceId(tap);
-    if (!provinceId) return _memberDetailTooltipController->close();
+    if (!provinceId) {
+        _realmView->updateSelectedProvince();
+        return _memberDetailTooltipController->close();
+    }
     if (_realmView->isUnderAttack(*provinceId)) return;
     if (_memberDetailTooltipController->get_currentProvinceId() == provinceId) return onSecondClick(*provinceId);
     _memberDetailTooltipController->init(*provinceId, tap);
+}
+
+void StateStrategicMap::onMoveOutProvinces() {
+    _realmView->updateSelectedProvince();
 }
 
 void StateStrategicMap::onSecondClick(const std::string& provinceId) {
@@ -99,6 +106,7 @@ void StateStrategicMap::onSecondClick(const std::string& provinceId) {
     if (realm.ownsProvince(provinceId)) {
         // Left open, the tooltip would hide the neighbouring castles on the way back.
         _memberDetailTooltipController->close();
+        _realmView->updateSelectedProvince();
         return onIdleButton();
     }
     if (!realm.get_canAttack() || !_realmView->isAttackable(provinceId)) return;
@@ -117,24 +125,24 @@ void StateStrategicMap::onPlayerAttacksProvince(const std::string& provinceId) {
 
 void StateStrategicMap::gotoTacticaBattle(FactionMember& /*member*/, const Members& attackers, const Members& defenders,
                                           const std::string& provinceId) {
-    if (_duel) return;
+    if (_departure) return;
     if (provinceId == "P2" && isTutorialRealm()) {
         TutorialManager::get_instance().report(TutorialStepEvent::STEP_ATTACK_P2);
     }
     FactionMember& attacker = *attackers.at(0);
     FactionMember& defender = *defenders.at(0);
-    _duel = std::make_shared<StateStrategicBattle>(attacker, defender, provinceId, battleBonusOf(attacker),
-                                                   battleBonusOf(defender));
+    _departure = std::make_shared<StateStrategicBattle>(attacker, defender, provinceId, battleBonusOf(attacker),
+                                                        battleBonusOf(defender));
 }
 
 void StateStrategicMap::gotoScenario(const std::string& scenarioId) {
+    if (_departure) return;
     if (!GameState::current().isScenarioUnlocked(scenarioId)) {
         return openPopup(std::make_shared<StateSendUnitsToScenario>(*Scenario::get(scenarioId), _player));
     }
     GameStateController::get_instance().save();
     _fadeOutMusic = false;
-    _nextState = std::make_shared<StateInitScenario>(scenarioId);
-    _exitForm = NEXT_AND_DESTROY;
+    _departure = std::make_shared<StateInitScenario>(scenarioId);
 }
 
 void StateStrategicMap::onModifyTimer(ModifyTimerRewardType type, FactionMember& member) {

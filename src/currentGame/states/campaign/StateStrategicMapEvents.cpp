@@ -63,8 +63,7 @@ void StateStrategicMap::addListeners() {
     platform::EventDispatcher& player = _player.eventDispatcher;
     for (platform::EventDispatcher* source : {&campaign, &player}) {
         _scope += source->addEventListener<TextMessageEvent>(
-            TextMessageEvent::EVENT_TEXT_MESSAGE,
-            [this](const TextMessageEvent& event) { _infoTextController->addLine(*event.from, event.message); });
+            TextMessageEvent::EVENT_TEXT_MESSAGE, [this](const TextMessageEvent& event) { onTextMessage(event); });
     }
     _scope +=
         player.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_CAN_ATTACK, [this] { activateAttack(); });
@@ -93,6 +92,10 @@ void StateStrategicMap::onProvinceConquered(const std::string& provinceId) {
     _realmView->updateProvinces();
     // The tooltip would go on showing the former owner's army, and sell a sabotage against the wrong member.
     if (_memberDetailTooltipController->get_currentProvinceId() == provinceId) _memberDetailTooltipController->close();
+}
+
+void StateStrategicMap::onTextMessage(const TextMessageEvent& event) {
+    _infoTextController->addLine(*event.from, event.message);
 }
 
 void StateStrategicMap::onGameWon() {

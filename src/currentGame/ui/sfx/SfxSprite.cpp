@@ -38,10 +38,12 @@ void SfxSprite::onShowComplete() {
 void SfxSprite::showAndDestroy() {
     if (!_armature) return;
     playShow();
-    whenComplete([this] {
-        platform::trace("DESTROY! {}", _armature->name);
-        destroy();
-    });
+    whenComplete([this] { onShowCompleteDestroy(); });
+}
+
+void SfxSprite::onShowCompleteDestroy() {
+    platform::trace("DESTROY! {}", _armature->name);
+    destroy();
 }
 
 void SfxSprite::hide() {

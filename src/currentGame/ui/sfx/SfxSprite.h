@@ -47,6 +47,7 @@ protected:
 private:
     void initArmature(std::string_view armatureName);
     void playShow();
+    void onShowCompleteDestroy();
     void listenToDirector(std::string_view type, void (SfxSprite::*reaction)());
 
     bool _useDirector;

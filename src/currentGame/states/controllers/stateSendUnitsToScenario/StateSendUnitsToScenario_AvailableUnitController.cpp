@@ -1,5 +1,6 @@
 #include "currentGame/states/controllers/stateSendUnitsToScenario/StateSendUnitsToScenario_AvailableUnitController.h"
 
+#include "DEF.h"
 #include "currentGame/idle/IdleResource.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "platform/toolkit/controls/Button.h"
@@ -15,7 +16,7 @@ StateSendUnitsToScenario_AvailableUnitController::StateSendUnitsToScenario_Avail
     get_view()->set_id(unit.id);
     require("UnitName").set_text(unit.name);
     Image& icon = require<Image>("UnitIcon");
-    icon.set_resource(UnitFactory::get_instance().getBitmapForId(unit.id, 0.6, "blue"));
+    icon.set_resource(UnitFactory::get_instance().getBitmapForId(unit.id, DEF::UNIT_SCALE_IN_UI, "blue"));
     icon.userData = unit.id;
     set_count(count);
     require<Button>("Send").set_onClick([this](UIEvent&) { onClick(); });

@@ -1,5 +1,6 @@
 #include "currentGame/states/controllers/stateSendUnitsToScenario/StateSendUnitsToScenario_ExpeditionaryUnitController.h"
 
+#include "DEF.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "platform/toolkit/controls/Button.h"
 #include "platform/toolkit/controls/Image.h"
@@ -17,7 +18,7 @@ void StateSendUnitsToScenario_ExpeditionaryUnitController::init(const std::strin
                                                                 std::function<void()> onClick) {
     require<Button>("Cancel").set_onClick([onClick = std::move(onClick)](UIEvent&) { onClick(); });
     Image& icon = require<Image>("UnitIcon");
-    icon.set_resource(UnitFactory::get_instance().getBitmapForId(unitId, 0.6, "blue"));
+    icon.set_resource(UnitFactory::get_instance().getBitmapForId(unitId, DEF::UNIT_SCALE_IN_UI, "blue"));
     icon.userData = unitId;
 }
 

@@ -137,6 +137,14 @@ void RealmMapView::playButton(const std::string& provinceId, std::string_view mo
     _provincesArmature->requireChildArmature(provinceId + "Button")->get_animation().gotoAndPlay(movement);
 }
 
+void RealmMapView::updateSelectedProvince(const std::optional<std::string>& provinceId) {
+    if (provinceId == _selectedProvince) return;
+    if (_selectedProvince) playButton(*_selectedProvince, "idle");
+    if (provinceId) playButton(*provinceId, "over");
+    _provincesArmature->get_display()->set_buttonMode(provinceId.has_value());
+    _selectedProvince = provinceId;
+}
+
 void RealmMapView::onProvinceAttacked(const std::string& provinceId, const FactionMember& attacker) {
     if (const auto previous = _provinceUnderAttack) onProvinceAttackEnded(*previous);
     playButton(provinceId, "over");

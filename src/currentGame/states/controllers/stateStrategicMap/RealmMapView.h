@@ -39,6 +39,8 @@ public:
     void toggleArrows(bool on);
     void toggleGateways(bool on);
     void playButton(const std::string& provinceId, std::string_view movement);
+    /// Highlights one province in place of the last, or none.
+    void updateSelectedProvince(const std::optional<std::string>& provinceId = {});
 
     /// Marks a province as a battlefield, in place of any other, and points the attacker's arrows at it for a while.
     void onProvinceAttacked(const std::string& provinceId, const FactionMember& attacker);
@@ -80,7 +82,7 @@ private:
     std::vector<Gateway> _gateways;
     std::vector<std::string> _attackableProvinces;
 
-    std::optional<std::string> _provinceUnderAttack;
+    std::optional<std::string> _selectedProvince, _provinceUnderAttack;
     std::shared_ptr<SfxSprite> _battleSfx;
     platform::Scope _scope;
 };

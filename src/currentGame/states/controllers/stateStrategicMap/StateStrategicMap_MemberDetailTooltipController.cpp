@@ -50,6 +50,7 @@ double placeBeside(double tap, double size, double screenSize) {
 Tooltip::StateStrategicMap_MemberDetailTooltipController()
     : LayoutController("ui/states/StateStrategicMap/MemberDetailTooltip.xml"),
       _units(require("Units")),
+      _divider(require("Divider")),
       _attackOptions(require("AttackOptions")),
       _playerOptions(require("PlayerOptions")),
       _sabotageButton("sabotageButton",
@@ -110,10 +111,10 @@ void Tooltip::close() {
 }
 
 void Tooltip::refreshAll() {
-    _organizationBar.update(_currentMember->strategicInfo->get_actionTimer());
+    refreshOrganizationTimer();
     refreshAttackOptions();
-    _playerOptions.set_visible(_currentMember->isPrimaryPlayer);
-    require("Divider").set_visible(_attackOptions.get_visible() || _playerOptions.get_visible());
+    refresPlayerOptionsButtons();
+    _divider.set_visible(_attackOptions.get_visible() || _playerOptions.get_visible());
 }
 
 void Tooltip::refreshArmy(const IdleEngine& engine) {
@@ -135,6 +136,10 @@ void Tooltip::initNewUnit(const std::string& unitId, int count) {
     _units.addComponent(tile);
 }
 
+void Tooltip::refreshOrganizationTimer() {
+    _organizationBar.update(_currentMember->strategicInfo->get_actionTimer());
+}
+
 void Tooltip::refreshAttackOptions() {
     const FactionMember& player = *FactionsManager::get_instance().get_primaryPlayer();
     const bool canAttack = _currentMember->cpuControlled && player.strategicInfo->get_canAttack() &&
@@ -142,6 +147,10 @@ void Tooltip::refreshAttackOptions() {
                            std::ranges::count(StrategicInfoUtils::getAttackableProvinces(player), *_currentId) > 0;
     _attackOptions.set_visible(canAttack);
     if (canAttack) refreshSabotageButton();
+}
+
+void Tooltip::refresPlayerOptionsButtons() {
+    _playerOptions.set_visible(_currentMember->isPrimaryPlayer);
 }
 
 void Tooltip::refreshSabotageButton() {

@@ -40,14 +40,16 @@ private:
     void refreshAll();
     void refreshArmy(const IdleEngine& engine);
     void initNewUnit(const std::string& unitId, int count);
+    void refreshOrganizationTimer();
     void refreshAttackOptions();
+    void refresPlayerOptionsButtons();
     void refreshSabotageButton();
     void rePosition();
     void registerTutorialSpots();
     void onSabotageClicked();
     void onAttackClicked();
 
-    platform::toolkit::Component &_units, &_attackOptions, &_playerOptions;
+    platform::toolkit::Component &_units, &_divider, &_attackOptions, &_playerOptions;
     CircularProgressBar _organizationBar;
     varesk::ClipButtonController _sabotageButton, _attackButton;
     varesk::TextController _sabotageTextController;
