@@ -88,6 +88,14 @@ def _bridges(placement, roads):
                 yield f'<use href="#bridge" transform="translate({xy(road[index])}) rotate({angle:.0f})"/>'
 
 
+def _name_boards(placement):
+    """A closed gateway is half transparent, and its name needs a dark ground to stay legible."""
+    for province in placement.provinces.values():
+        if province.gateway_realm:
+            yield (f'<rect transform="translate({xy(province.gateway)})" x="-50" y="5" width="100" height="18" '
+                   'rx="3" fill="#120a22"/>')
+
+
 def island(placement):
     random = Random(placement.name)
     palette = placement.palette
@@ -118,6 +126,7 @@ def island(placement):
         _roads_and_yards(placement),
         *_bridges(placement, roads),
         _standing(ashore),
+        *_name_boards(placement),
     ]
     return (f'<svg data-out="img/island/{placement.name}.jpg" width="{WIDTH}" height="{HEIGHT}" '
             f'stroke-linejoin="round" stroke-linecap="round">{"".join(layers)}</svg>')
