@@ -120,6 +120,47 @@ TEST(TutorialInPlay, StartsAfreshUntilADifficultyIsChosenAndIsOverAfterALaterRes
     EXPECT_TRUE(player.fight());
 }
 
+TEST(TutorialInPlay, BeginsAgainWhenTheGameIsResetInMidLesson) {
+    Beginner player;
+    player.startNewGame(DIFFICULT_NORMAL, Beginner::Tutorial::ON);
+    player.followUntil(Step::STEP_FACTORY_TAB);
+    player.tap("settingsButton");
+    player.waitFor("StateSettings");
+    player.tap("ResetGame");
+    player.waitFor("StateConfirmationPopup");
+    player.tap("YesButton");
+    player.waitFor("StateSelectDifficulty");
+    EXPECT_TRUE(player.shows("Welcome to Corvantis!"));
+
+    player.tap("EasyButton");
+    player.followUntil(Step::STEP_UNLOCK_PEASANT);
+}
+
+TEST(TutorialInPlay, TheHandsStayTrueForAPlayerWhoRunsAheadOrClosesATooltip) {
+    Beginner player;
+    player.startNewGame(DIFFICULT_EASY, Beginner::Tutorial::ON);
+    player.followUntil(Step::STEP_OPEN_CASTLE_POPUP);
+    player.runFor(0.1);
+    EXPECT_NE(player.find("hand1"), nullptr);
+    player.tap(platform::Point{5, 400});  // The sea.
+    player.runFor(0.1);
+    EXPECT_EQ(player.find("hand1"), nullptr) << "its button has gone";
+
+    player.followUntil(Step::STEP_BUY_GOLD_MINE);
+    player.setMoney(500);
+    player.followUntil(Step::STEP_TRAIN_PEASANT);
+    for (int more = 0; more < 2; ++more) player.tap("trainButton");
+    player.tap("armyTabButton");
+    ASSERT_TRUE(player.runUntil([&] { return player.currentStep() == Step::STEP_ARMY_TAB; }, 3));
+
+    for (const auto step : {Step::STEP_ARMY_TAB, Step::STEP_CLOSE_TABS}) {
+        player.followUntil(step);
+        const int peasants = player.army()["PEASANT"];
+        ASSERT_TRUE(player.runUntil([&] { return player.army()["PEASANT"] > peasants; }));
+        EXPECT_NE(player.find("hand0"), nullptr) << step;
+    }
+}
+
 TEST(TutorialInPlay, SurvivesLeavingTheEconomyEarlyAndLosingTheDuel) {
     Beginner player;
     player.startNewGame(DIFFICULT_NORMAL, Beginner::Tutorial::ON);

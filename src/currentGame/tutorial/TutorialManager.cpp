@@ -71,18 +71,35 @@ void TutorialManager::registerCoordinate(TutorialCoordinate coordinate, platform
     if (lists(step.highlights, coordinate)) updateView(step);
 }
 
+void TutorialManager::withdrawCoordinate(TutorialCoordinate coordinate) {
+    if (!_started || _spotCoordinates.erase(coordinate) == 0) return;
+    const TutorialStepRecord& step = _steps.at(_currentStep);
+    if (lists(step.highlights, coordinate) && _suspendedState != _currentStep) updateView(step);
+}
+
 void TutorialManager::onUnlock(const TutorialStepEvent& event) {
     const std::string_view reported = event.get_step();
     platform::trace("UNLOCK?: {} -> {}", _currentStep, reported);
     const TutorialStepRecord& step = _steps.at(_currentStep);
     if (reported == _currentStep) {
         if (_suspendedState == _currentStep) loadNextStep(reported);
+    } else if (reported == TutorialStepEvent::STEP_INTRO) {
+        rewind();
+    } else if (reported == TutorialStepEvent::STEP_LOAD_TUTORIAL_MAP_WITH_P2) {
+        // From any step: those before it cannot be reported again once the province is won.
+        loadNextStep(reported);
     } else if (lists(step.next, reported) && !_steps.at(reported).shown) {
         loadNextStep(reported);
     } else if (!lists(step.ignore, reported)) {
         _suspendedState = _currentStep;
         _view->hideHands();
     }
+}
+
+/// The player has reset the game in mid-lesson, and is back at the choice of difficulty.
+void TutorialManager::rewind() {
+    for (auto& [id, step] : _steps) step.shown = false;
+    loadNextStep(TutorialStepEvent::STEP_INTRO);
 }
 
 void TutorialManager::loadNextStep(std::string_view id) {

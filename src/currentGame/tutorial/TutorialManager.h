@@ -38,9 +38,12 @@ public:
     void report(std::string_view step) { dispatchEvent(TutorialStepEvent(step)); }
     /// Tells where a spot is now, in stage coordinates. A hand that is due there shows at once.
     void registerCoordinate(TutorialCoordinate coordinate, platform::Point point);
+    /// Tells that a spot's control has gone, and takes the hand off it.
+    void withdrawCoordinate(TutorialCoordinate coordinate);
 
 private:
     void onUnlock(const TutorialStepEvent& event);
+    void rewind();
     void loadNextStep(std::string_view id);
     void updateView(const TutorialStepRecord& step);
 

@@ -85,13 +85,15 @@ TutorialScript firstGameScript() {
             "you.",
         .next = {Step::STEP_CLOSE_TABS},
         .invalidates = {Step::STEP_TRAINED_PEASANT},
+        // Here and on the map, further Peasants leave the queue by themselves: the player has not strayed.
+        .ignore = {Step::STEP_TRAINED_PEASANT},
         .highlights = {CLOSE_TABS},
     };
     script[Step::STEP_CLOSE_TABS] = {
         .text = "Tap on an enemy castle to get intel about it's organization and troops",
         .next = {Step::STEP_READY_TO_ATTACK_P2},
         .invalidates = {Step::STEP_ARMY_TAB},
-        .ignore = {Step::STEP_LOAD_TUTORIAL_MAP},
+        .ignore = {Step::STEP_LOAD_TUTORIAL_MAP, Step::STEP_TRAINED_PEASANT},
         .highlights = {SECOND_CASTLE},
     };
     script[Step::STEP_READY_TO_ATTACK_P2] = {
@@ -100,6 +102,7 @@ TutorialScript firstGameScript() {
             "when you are ready!",
         .next = {Step::STEP_ATTACK_P2},
         .invalidates = {Step::STEP_CLOSE_TABS},
+        .ignore = {Step::STEP_TRAINED_PEASANT},
         .highlights = {SECOND_CASTLE, ATTACK_DETAIL_BUTTON},
     };
     script[Step::STEP_ATTACK_P2] = {

@@ -117,6 +117,12 @@ TEST_F(Tutorial, TheLastStepEndsItOnceAndTheOverlayFadesAway) {
     EXPECT_TRUE(view.expired());
 }
 
+TEST_F(Tutorial, TheConquestLeadsToTheEndWhateverWasSkipped) {
+    startOnTheMap();
+    report({Step::STEP_LOAD_TUTORIAL_MAP_WITH_P2, Step::STEP_END});
+    EXPECT_FALSE(tutorial.get_started());
+}
+
 TEST_F(Tutorial, EverySpeechFitsTheBubbleAtAReadableSize) {
     tutorial.start();
     driver.runFor(1.1);

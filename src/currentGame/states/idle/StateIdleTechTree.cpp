@@ -141,6 +141,10 @@ void StateIdleTechTree::hideUnitTooltip() {
     _unitDetailTooltipController->hide();
 }
 
+bool StateIdleTechTree::get_showsArmy() const {
+    return _background->get_mouseChildren() && get_armyPanel().get_mouseChildren();
+}
+
 platform::Sprite& StateIdleTechTree::get_infrastructurePanel() const {
     return *_tabPanels.at(INFRASTRUCTURE.button);
 }

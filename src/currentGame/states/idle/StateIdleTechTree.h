@@ -34,6 +34,8 @@ public:
     void onMapButton();
     void showUnitTooltip(const std::string& unitId, double stageX, double stageY);
     void hideUnitTooltip();
+    /// Whether the screen is in front, on its army tab.
+    bool get_showsArmy() const;
 
     // For the components that fill the tabs.
     FactionMember& get_player() const { return _player; }

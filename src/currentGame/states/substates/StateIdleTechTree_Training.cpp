@@ -200,7 +200,12 @@ void StateIdleTechTree_Training::onNewUnit(const std::string& unitId) {
     };
     _army->updateUnit(unitId);
     tell(fmt::format("New {} available!", unit.unitName));
-    if (unitId == TUTORIAL_UNIT) TutorialManager::get_instance().report(TutorialStepEvent::STEP_TRAINED_PEASANT);
+    if (unitId == TUTORIAL_UNIT) {
+        TutorialManager& tutorial = TutorialManager::get_instance();
+        tutorial.report(TutorialStepEvent::STEP_TRAINED_PEASANT);
+        // The general would ask for a tap on the army tab, which does nothing while that tab is open.
+        if (_state.get_showsArmy()) tutorial.report(TutorialStepEvent::STEP_ARMY_TAB);
+    }
     varesk::MediaPlayer::get_instance().play(SND_UNIT_TRAINED);
     if (_idleEngine.allProductionSpotsAvailable()) tell("Production queue is empty!");
     varesk::AnalyticsFacade::get_instance().trackPageView("unitTrained/" + unitId);

@@ -108,6 +108,7 @@ void Tooltip::close() {
     get_view()->set_visible(false);
     _currentMember = nullptr;
     _currentId.reset();
+    updateTutorialSpots();
 }
 
 void Tooltip::refreshAll() {
@@ -164,20 +165,17 @@ void Tooltip::rePosition() {
     Component& view = *get_view();
     view.set_position(placeBeside(_tap.x, view.get_width(), DEF::SCREEN_WIDTH),
                       placeBeside(_tap.y, view.get_height(), DEF::SCREEN_HEIGHT));
-    registerTutorialSpots();
+    updateTutorialSpots();
 }
 
-void Tooltip::registerTutorialSpots() {
-    TutorialManager& tutorial = TutorialManager::get_instance();
-    // A hidden row has no place at which a hand could point.
-    if (_attackOptions.get_visible()) {
-        tutorial.registerCoordinate(TutorialCoordinate::ATTACK_DETAIL_BUTTON,
-                                    require("AttackProvinceContainer").get_stageCenter());
-    }
-    if (_playerOptions.get_visible()) {
-        tutorial.registerCoordinate(TutorialCoordinate::INFRASTRUCTURE_DETAIL_BUTTON,
-                                    require("PlayerInfrastructureButton").get_stageCenter());
-    }
+void Tooltip::updateTutorialSpots() {
+    const auto tell = [this](TutorialCoordinate spot, const Component& row, const char* buttonId) {
+        TutorialManager& tutorial = TutorialManager::get_instance();
+        if (!_currentId || !row.get_visible()) return tutorial.withdrawCoordinate(spot);
+        tutorial.registerCoordinate(spot, require(buttonId).get_stageCenter());
+    };
+    tell(TutorialCoordinate::ATTACK_DETAIL_BUTTON, _attackOptions, "AttackProvinceContainer");
+    tell(TutorialCoordinate::INFRASTRUCTURE_DETAIL_BUTTON, _playerOptions, "PlayerInfrastructureButton");
 }
 
 void Tooltip::onSabotageClicked() {

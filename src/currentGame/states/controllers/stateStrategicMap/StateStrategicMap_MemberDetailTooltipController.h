@@ -45,7 +45,7 @@ private:
     void refresPlayerOptionsButtons();
     void refreshSabotageButton();
     void rePosition();
-    void registerTutorialSpots();
+    void updateTutorialSpots();
     void onSabotageClicked();
     void onAttackClicked();
 
