@@ -7,6 +7,7 @@
 #include "platform/app/MainLoop.h"
 #include "platform/app/Window.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Fonts.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
@@ -14,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/LaunchSettings.h"
+#include "platform/services/Notices.h"
 
 namespace platform {
 namespace {
@@ -62,6 +64,8 @@ int Application::run(int argc, const char* const* argv) const {
         const ScopedHandle raising = DesktopNotifications::get_instance().addEventListener(
             NotificationEvent::CLICKED, [&window] { window.bringToFront(); });
         Mixer::get_instance().openDevice();
+        Fonts::get_instance();  // Without them no later error could be shown, so their own stops the start.
+        Notices::get_instance().showUncaughtErrors();
         start();
         runMainLoop(window, Stage::get_instance());
     } catch (const std::exception& error) {

@@ -27,7 +27,7 @@ void Mixer::preload(std::string_view assetId) {
 
 std::shared_ptr<SoundChannel> Mixer::play(std::string_view assetId, const PlayOptions& options) {
     if (_device && !Assets::exists(assetId)) {
-        trace("There is no sound {}", assetId);
+        if (_missing.emplace(assetId).second) fmt::print(stderr, "Cannot play {}: the asset is missing\n", assetId);
         return nullptr;
     }
     trace("sound {}", assetId);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,8 @@ private:
     std::shared_ptr<SoundDevice> _device;
     std::vector<Playback> _playbacks;
     std::uint64_t _lastVoice = 0;
+    /// Sounds whose absence has been reported.
+    std::set<std::string> _missing;
     ScopedHandle _polling;
 };
 

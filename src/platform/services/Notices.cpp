@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/MouseEvent.h"
@@ -30,6 +31,13 @@ void Notices::warn(const std::string& text) {
 
 void Notices::tell(const std::string& text) {
     post({text, false, MESSAGE_MILLISECONDS});
+}
+
+void Notices::showUncaughtErrors() {
+    _errorListener = listenToUncaughtErrors([this](const std::exception& error) {
+        _errorListener.reset();  // What follows is mostly its consequence, and may come on every frame.
+        post({fmt::format("Something went wrong.\n{}", error.what()), true, WARNING_MILLISECONDS});
+    });
 }
 
 void Notices::post(Notice notice) {

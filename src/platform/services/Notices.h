@@ -20,6 +20,9 @@ public:
     /// Something went wrong. It also goes to stderr, in case the game is closing.
     void warn(const std::string& text);
     void tell(const std::string& text);
+    /// From now on the first error that escapes a frame is shown. A player without a terminal would otherwise be left
+    /// with a screen that never comes, or a button that does nothing.
+    void showUncaughtErrors();
 
 private:
     struct Notice {
@@ -36,6 +39,7 @@ private:
     std::int64_t _polledAt = 0;
     ScopedHandle _tapListener;
     ScopedHandle _polling;
+    ScopedHandle _errorListener;
 };
 
 }  // namespace platform

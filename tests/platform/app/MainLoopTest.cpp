@@ -1,4 +1,8 @@
 #include "platform/app/MainLoop.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Error.h"
+#include "platform/services/Notices.h"
+#include "support/StageDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +99,20 @@ TEST_F(MainLoopTest, ASignalEndsTheLoopAfterDeactivating) {
         EXPECT_FALSE(stage.get_active());
     }
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
+}
+
+TEST(Notices, TheFirstErrorThatEscapesAFrameIsShownToThePlayer) {
+    support::StageDriver driver;
+    driver.allowErrors();
+    Notices::get_instance().showUncaughtErrors();
+    runGuarded([] { Assets::getText("ui/absent.xml"); });
+    runGuarded([] { throw Error("a consequence"); });
+    driver.step();
+    EXPECT_TRUE(driver.shows("ui/absent.xml"));
+
+    driver.tap("notice");
+    driver.step(2);
+    EXPECT_EQ(driver.find("notice"), nullptr);
 }
 
 }  // namespace
