@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/display/KeyboardEvent.h"
 #include "support/BattleScreen.h"
 #include "support/FixtureRealm.h"
 #include "support/HexMaps.h"
@@ -19,6 +20,7 @@ namespace currentGame {
 
 namespace {
 
+using platform::Point;
 using support::BattleScreen;
 using support::member;
 
@@ -119,6 +121,106 @@ TEST_F(HexBattle, ANeighbourRebelsAndReinforcementsTakePart) {
     playUntil([] { return !member("player1").tacticalInfo->getLostUnits().empty(); });
     driver.screenshot("hex-battle", 2);
     playToTheEnd();
+}
+
+/// The squire, who has no director, plays by the pointer against cpu1.
+class HumanHexBattle : public HexBattle {
+protected:
+    void open() {
+        screen.emplace(BattleScreen::Setup{sketch.save(), "P2", "squire", "cpu1"});
+        driver.step();
+    }
+    LevelMap& map() { return screen->get_levelMap(); }
+    graph::Center& at(double column, double row) {
+        return *map().get_map().getCenterForOffsetCoordinate({column, row});
+    }
+    Point onStage(const graph::Center& cell) { return map().localToGlobal(cell.point); }
+    double zoom() { return map().get_parent()->get_scaleX(); }
+    void endTurn() {
+        driver.tap("EndTurnButton");
+        playUntil([] { return TurnManager::get_instance().get_currentMember()->id == "squire"; });
+        driver.runFor(1);
+    }
+
+    support::MapSketch sketch{
+        .rows = {"ff..mm....", "f...m.....", "....h.....", ".-------..", "..f.....f.", ".ff.......", "......h...",
+                 "..........", "bb.....bbb", "~~bbbbb~~~"},
+        .buildings = {{"City", "squire", 1, 3}, {"City", "cpu1", 9, 0}},
+        .units = {{"SOLDIER", "squire", 3, 5}, {"SOLDIER", "cpu1", 9, 7}},
+        .properties = {{"objectives", "attacker:destroy->cpu1,defender:destroy->squire"}, {"deployPoints", "0"}}};
+};
+
+TEST_F(HumanHexBattle, TheCameraPansAndZoomsAndTapsStillFindTheirCells) {
+    open();
+    const Unit& soldier = *at(3, 5).content;
+    const Point start = onStage(at(3, 5));
+    driver.drag(start, start + Point{-40, 30});
+    EXPECT_LT((onStage(at(3, 5)) - start - Point{-40, 30}).get_length(), 1.5);
+    EXPECT_FALSE(soldier.canMoveTo(at(4, 5))) << "a drag that begins on a unit does not select it";
+
+    const Point middle = map().globalToLocal({240, 360});
+    const auto expectZoom = [&](double expected) {
+        driver.runFor(1.1);
+        EXPECT_DOUBLE_EQ(zoom(), expected);
+        // The camera rests on whole pixels, so each step may lose a part of one.
+        EXPECT_LT((map().globalToLocal({240, 360}) - middle).get_length(), 6) << "at zoom " << expected;
+    };
+    driver.tap("ZoomInButton");
+    expectZoom(1.25);
+    for (int notch = 0; notch < 5; ++notch) driver.wheel({100, 200}, 1);
+    expectZoom(2);
+    driver.wheel({100, 200}, -1);
+    driver.tap("ZoomOutButton");
+    expectZoom(1.5);
+
+    const double before = onStage(at(3, 5)).x;
+    driver.stage().dispatchEvent(platform::KeyboardEvent(platform::KeyboardEvent::KEY_DOWN, platform::keys::RIGHT));
+    driver.step(4);
+    driver.stage().dispatchEvent(platform::KeyboardEvent(platform::KeyboardEvent::KEY_UP, platform::keys::RIGHT));
+    driver.runFor(0.5);
+    EXPECT_NEAR(onStage(at(3, 5)).x, before - (2 + 4 + 6 + 8) - 16, 1.5) << "four frames of speeding up, then coasting";
+
+    driver.tap(onStage(at(3, 5)));
+    driver.screenshot("hex-zoomed", 2);
+    driver.tap(onStage(at(4, 6)));
+    driver.runFor(0.5);
+    EXPECT_EQ(soldier.get_positionNode(), &at(4, 6));
+}
+
+TEST_F(HumanHexBattle, ThePlayerDeploysAndThenWatchesTheComputersTurn) {
+    open();
+    member("squire").tacticalInfo->deployPoints = 1;
+    member("squire").tacticalInfo->deployableUnits["MORTAR"] = 1;
+    driver.tap("DeployModeButton");
+    driver.tap("DeployEntry");
+    for (const auto* cell : {&at(5, 3), &at(2, 3)}) driver.tap(onStage(*cell));
+    EXPECT_EQ(at(5, 3).content, nullptr) << "outside the city's zone";
+    ASSERT_NE(at(2, 3).content, nullptr);
+    EXPECT_FALSE(at(2, 3).content->get_canBeSelected());
+
+    driver.tap("EndTurnButton");
+    driver.tap("ZoomInButton");
+    driver.press({100, 100});
+    driver.moveTo({300, 300});
+    EXPECT_LT(map().get_parent()->get_x(), 0) << "the camera is flying east to the computer's unit";
+    driver.release({300, 300});
+    playUntil([this] { return at(2, 3).content->get_canBeSelected(); });
+    driver.runFor(1);
+    EXPECT_LT((onStage(at(9, 7)) - Point{240, 360}).get_length(), 1.5);
+    EXPECT_EQ(zoom(), 1);
+    EXPECT_EQ(at(9, 7).content, nullptr);
+}
+
+TEST_F(HumanHexBattle, ADyingComputerUnitSparesAnEnemyThatHasNotActedYetButWouldAnswer) {
+    sketch = {.rows = {"..", "##"},
+              .units = {{"SOLDIER", "squire", 0, 0}, {"SOLDIER", "cpu1", 1, 0}},
+              .properties = sketch.properties};
+    open();
+    const auto dying = at(1, 0).content->shared();
+    dying->heal(1 - dying->get_health());
+    endTurn();
+    EXPECT_EQ(dying->get_health(), 1);
+    EXPECT_EQ(at(0, 0).content->get_health(), Unit::MAX_HEALTH);
 }
 
 }  // namespace

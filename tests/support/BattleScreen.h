@@ -16,8 +16,9 @@ class FactionMember;
 namespace support {
 
 /// The least screen that drives a whole hex battle, since the game has none. A click selects a unit, moves it, or
-/// attacks with it; a second click on the unit readies its attack. Members with a director are played by it, and in
-/// the lesson both sides follow the tutorial director. The hex realm must have been entered.
+/// attacks with it; a second click on the unit readies its attack. Members with a director are played by it, the others
+/// by the pointer, and in the lesson both sides follow the tutorial director. In a human's turn the camera follows
+/// drags, keys, the wheel and two buttons. The hex realm must have been entered.
 class BattleScreen {
 public:
     struct Setup {
@@ -38,13 +39,17 @@ public:
 
 private:
     void openLayers();
+    void listenToThePlayer();
     void openLesson();
     void initializeMember(currentGame::FactionMember& member);
     void playTurnSoon();
     void playTurn();
     void endTurn();
     void finish(const currentGame::FactionMember& winner);
+    bool isHumanTurn() const;
+    bool isDeploying() const;
 
+    void clickAt(platform::Point stagePoint);
     void click(graph::Center& cell);
     void select(currentGame::Unit* unit);
     void move(graph::Center& destination);
@@ -55,12 +60,16 @@ private:
     void unlock();
 
     Setup _setup;
-    platform::SpritePtr _view, _camera;
+    platform::SpritePtr _view, _field, _camera;
     std::shared_ptr<currentGame::MapElementsContainer> _elements;
     std::shared_ptr<currentGame::LevelMap> _levelMap;
     std::shared_ptr<currentGame::HexagonalGridSprite> _highlights;
     platform::toolkit::ComponentPtr _hud;
     currentGame::Unit* _selected = nullptr;
+    /// A move or an attack is under way.
+    bool _locked = false;
+    /// The last press became a drag of the map.
+    bool _dragged = false;
     std::string _winner;
     platform::Scope _scope;
 };

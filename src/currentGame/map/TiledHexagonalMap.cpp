@@ -8,6 +8,7 @@
 #include "currentGame/map/MapElementsContainer.h"
 #include "currentGame/mapElements/MapElementUtils.h"
 #include "currentGame/mapElements/terrain/UpperTerrain.h"
+#include "currentGame/mapElements/units/Unit.h"
 #include "graph/Linking.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
@@ -49,8 +50,10 @@ TiledHexagonalMap::~TiledHexagonalMap() {
 void TiledHexagonalMap::reset() {
     const auto takeOff = [this](MapElement& element) {
         const Center* cell = element.get_positionNode();
-        if (cell && cell->index < std::ssize(centers) && cell == &centers[cell->index])
-            element.set_positionNode(nullptr);
+        if (!cell || cell->index >= std::ssize(centers) || cell != &centers[cell->index]) return;
+        element.set_positionNode(nullptr);
+        // A unit's ranges are lists of these cells too.
+        if (auto* unit = dynamic_cast<Unit*>(&element)) unit->get_currentTurnInfo().reset();
     };
     // The cells' own links cannot be followed here, as what they point at may be gone.
     for (MapElement* element : _container->get_elements()) takeOff(*element);

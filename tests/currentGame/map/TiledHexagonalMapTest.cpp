@@ -139,8 +139,10 @@ TEST_F(HexMap, ForcesJoinTheirOwnersAndLeaveTheCellsWhenTheMapGoes) {
     EXPECT_EQ(units[1]->get_iaObjective()->get_targetCenter(), &at(5, 6));
     EXPECT_EQ(units[2]->get_iaObjective(), nullptr);
 
+    units[0]->startAttack(level->getAttackRange(*units[0]));
     elements->removeChild(units[0]);
     level.reset();
+    EXPECT_FALSE(units[0]->hasPossibleTargets());
     for (const auto& element : FactionsManager::get_instance().getAllMapElements())
         EXPECT_EQ(element->get_positionNode(), nullptr);
 }
@@ -215,6 +217,9 @@ TEST_F(HexMap, ABrokenMapIsRefusedWithItsFault) {
                     testing::AllOf(testing::StartsWith("ERROR: "), testing::HasSubstr(fault)));
     }
     EXPECT_EQ(refusal(sound, "nobody"), "ERROR: the objective owner \"nobody\" is no member");
+    EXPECT_THAT(refusal(""), testing::StartsWith("ERROR: "));
+    EXPECT_THAT([this] { loadFile("maps/gone.tmx"); },
+                testing::ThrowsMessage<platform::Error>(testing::MatchesRegex("ERROR: .*maps/gone.tmx.*")));
     EXPECT_EQ(refusal(sound), "accepted");
 }
 

@@ -42,6 +42,8 @@ public:
 
     BuildingType get_type() const { return _type; }
     bool canDeployUnits() const { return true; }
+    /// Does nothing: unlike a unit, a building has nothing on the animation clock.
+    void destroy() {}
 
 private:
     BuildingType _type;

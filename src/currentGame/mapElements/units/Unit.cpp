@@ -35,7 +35,6 @@ void Unit::destroy() {
     _armature.reset();
     set_positionNode(nullptr);
     _currentTurnInfo.reset();
-    // An objective holds its target, which may hold one that names this unit.
     _iaObjective.reset();
 }
 

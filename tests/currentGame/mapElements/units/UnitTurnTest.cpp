@@ -112,12 +112,11 @@ TEST_F(UnitTurn, EachWayOfMovingHasItsPrices) {
         std::optional<ObstacleType> obstacle;
         std::array<double, 4> prices;
     } cases[] = {
-        {TUNDRA, {}, {1.5, 1.5, 1, 1e5}},
-        {MOUNTAIN, {}, {2, 1e5, 1, 1e5}},
-        {SEA, {}, {1e5, 1e5, 1, 1}},
-        {LIMBO, {}, {1e8, 1e8, 1e8, 1e8}},
-        {MOUNTAIN, ROAD, {0.66, 0.5, 1, 0.66}},
-        {FOREST, RIVER, {3, 100001, 1, 100001}},
+        {SNOW, {}, {2, 2, 1, 1e5}},        {TUNDRA, {}, {1.5, 1.5, 1, 1e5}},        {DESERT, {}, {1, 1, 1, 1e5}},
+        {FOREST, {}, {2, 2, 1, 1e5}},      {GRASSLAND, {}, {1, 1, 1, 1e5}},         {HILL, {}, {2, 2, 1, 1e5}},
+        {BEACH, {}, {1, 1, 1, 1e5}},       {MOUNTAIN, {}, {2, 1e5, 1, 1e5}},        {SEA, {}, {1e5, 1e5, 1, 1}},
+        {LIMBO, {}, {1e8, 1e8, 1e8, 1e8}}, {MOUNTAIN, ROAD, {0.66, 0.5, 1, 0.66}},  {SNOW, HIGHWAY, {0.5, 0.5, 1, 0.5}},
+        {SEA, BRIDGE, {1.5, 1.5, 1, 1.5}}, {FOREST, RIVER, {3, 100001, 1, 100001}},
     };
     for (const auto& row : cases) {
         cells[1].terrainType = row.terrain;
@@ -153,6 +152,17 @@ TEST_F(UnitTurn, ABuildingPaysEachCaptorOnceAndHealsItsOwner) {
     garrison.strategicDamage(garrison, 3, 0);
     factory.healCurrentUnit();
     EXPECT_EQ(garrison.get_health(), 9);
+    factory.healCurrentUnit();
+    EXPECT_EQ(garrison.get_health(), 10);
+
+    for (const auto& [type, heals] :
+         {std::pair{BuildingType::CITY, true}, {BuildingType::AIRPORT, false}, {BuildingType::NAVALBASE, false}}) {
+        const auto building = Building::create(type, "player1", "");
+        EXPECT_EQ(building->couldHealUnit(garrison), heals) << toString(type);
+        EXPECT_EQ(building->retrieveDeployPoints("cpu1", false), 2) << toString(type);
+        building->set_owner("cpu1");
+        EXPECT_FALSE(building->couldHealUnit(garrison)) << toString(type);
+    }
 }
 
 TEST_F(UnitTurn, DeployingSpendsAPointAndAUnitAndWithdrawingReturnsBoth) {
