@@ -228,7 +228,7 @@ Point Monkey::aim() {
 
 std::optional<Point> Monkey::wayOut() {
     for (const char* name : {"notice", "overlayClose", "NoButton", "CancelButton", "OkButton", "closeButton",
-                             "CloseButton", "ContinueButton", "NormalButton"}) {
+                             "CloseButton", "cancelButton", "ContinueButton", "NormalButton"}) {
         if (const auto point = reach(find(name).get())) return point;
     }
     return std::nullopt;

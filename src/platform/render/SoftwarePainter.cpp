@@ -67,8 +67,10 @@ void SoftwarePainter::drawImage(const BitmapData& image, const Rectangle& source
                               .scale(target.width / (source.width * density), target.height / (source.height * density))
                               .translate(target.x, target.y)
                               .then(toOutput));
-        cairo_set_source_surface(canvas.get_context(), surface.get(), 0, 0);
-        cairo_pattern_set_extend(cairo_get_source(canvas.get_context()), CAIRO_EXTEND_PAD);
+        // A pattern of our own: asking the context for its source leaks once a degenerate matrix has spoilt it.
+        const Owned<cairo_pattern_t, cairo_pattern_destroy> pattern(cairo_pattern_create_for_surface(surface.get()));
+        cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+        cairo_set_source(canvas.get_context(), pattern.get());
         canvas.set_matrix(toOutput);
         fillSharply(canvas, target);
     });

@@ -102,6 +102,7 @@ TEST(XMLDataParser, RefusesWhatCouldNotBeBuiltOrPlayedAndNamesTheArmature) {
         {oneBone, "<mov name='m'><b name='c'><f/></b></mov>", "no bone \"c\""},
         {oneBone, "<mov name='m'><b name='b'><f dr='0'/><f dr='0'/></b></mov>", "take no time"},
         {oneBone, "<mov name='m'><f dr='0'/></mov>", "take no time"},
+        {oneBone, "<mov name='m' dr='2147483647'><b name='b'><f/><f/></b></mov>", "take no time"},
         {oneBone, "<mov name='m'><f dr='2'/><f dr='-1'/></mov>", "no valid duration"},
     };
     for (const auto& row : cases) {

@@ -58,20 +58,22 @@ platform::ColorTransform parseColorTransform(pugi::xml_node element) {
 
 /// Calls `read` with each "f" child and the frame at its position, which is appended when the list is shorter.
 template <class Frame, class Read>
-void readFrames(pugi::xml_node element, std::vector<Frame>& frames, Read read) {
+void readFrames(pugi::xml_node element, double movementSeconds, std::vector<Frame>& frames, Read read) {
     std::size_t index = 0;
     for (const pugi::xml_node child : element.children(FRAME)) {
         if (index == frames.size()) frames.emplace_back();
         read(child, frames[index++]);
     }
     // The playback walks a list round and round until it has used up the time.
-    constexpr double SHORTEST_LIST = 1e-6;
+    constexpr double SHORTEST_LIST = 1e-6, MOST_ROUNDS = 10'000;
     double total = 0;
     for (const Frame& frame : frames) {
         if (!(frame.duration >= 0)) throw Error("a frame of \"{}\" has no valid duration", nameOf(element));
         total += frame.duration;
     }
-    if (!frames.empty() && total < SHORTEST_LIST) throw Error("the frames of \"{}\" take no time", nameOf(element));
+    if (!frames.empty() && total < std::max(SHORTEST_LIST, movementSeconds / MOST_ROUNDS)) {
+        throw Error("the frames of \"{}\" take no time to speak of", nameOf(element));
+    }
 }
 
 /// Calls `read` with every child of every section of that tag, and makes its errors name the armature.
@@ -170,19 +172,19 @@ void XMLDataParser::parseMovementData(pugi::xml_node element, const ArmatureData
         const std::string_view bone = nameOf(trackElement);
         const auto earlier = movement.getMovementBoneData(bone);
         auto track = std::make_shared<MovementBoneData>(earlier ? *earlier : MovementBoneData{});
-        parseMovementBoneData(trackElement, armature.getBoneData(bone).get(), *track);
+        parseMovementBoneData(trackElement, armature.getBoneData(bone).get(), movement.duration, *track);
         movement.tracks.addData(std::move(track), bone);
         std::erase(uncovered, bone);
     }
     for (const std::string& bone : uncovered) movement.tracks.addData(MovementBoneData::HIDE_DATA, bone);
 
-    readFrames(element, movement.frames,
+    readFrames(element, movement.duration, movement.frames,
                [this](pugi::xml_node child, MovementFrameData& frame) { frame = parseMovementFrameData(child); });
 }
 
-void XMLDataParser::parseMovementBoneData(pugi::xml_node element, const BoneData* bone, MovementBoneData& track) const {
+void XMLDataParser::parseMovementBoneData(pugi::xml_node element, const BoneData* bone, double movementSeconds, MovementBoneData& track) const {
     track.setValues(getNumber(element, A_MOVEMENT_SCALE, 1), getNumber(element, A_MOVEMENT_DELAY, 0));
-    readFrames(element, track.frames, [&](pugi::xml_node child, FrameData& frame) {
+    readFrames(element, movementSeconds, track.frames, [&](pugi::xml_node child, FrameData& frame) {
         if (!bone) throw Error("it has no bone \"{}\" to animate", nameOf(element));
         parseFrameData(child, frame);
         TransformUtils::setTweenNode(frame.node, bone->node, frame.node, -1);
