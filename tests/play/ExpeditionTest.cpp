@@ -3,6 +3,7 @@
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/provinces/ProvincesManager.h"
+#include "currentGame/states/campaign/StateStrategicMap.h"
 #include "support/Player.h"
 #include "support/SaveHistory.h"
 
@@ -79,7 +80,8 @@ TEST_F(Expedition, AWonInvasionUnlocksTheRealmAndGatewaysLeadBothWays) {
     closeSummary();
     EXPECT_EQ(realm(), "MAIN");
     EXPECT_EQ(army()["DRAGON"], 1);
-    tapGateway("FROZEN");
+    map().gotoScenario("FROZEN");
+    tap("SettingsButton");  // A second tap within the frame must not leave the record and the map in different realms.
     closeSummary();
     EXPECT_EQ(realm(), "FROZEN");
     EXPECT_EQ(army(), survivors);

@@ -3,6 +3,7 @@
 #include "platform/app/Window.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/render/SoftwarePainter.h"
 #include "support/StageDriver.h"
 
 namespace platform {
@@ -39,6 +40,12 @@ std::vector<BitmapDataPtr> drawnEveryWay(StageDriver& driver) {
     auto inMemory = std::make_shared<BitmapData>(Stage::WIDTH, Stage::HEIGHT, 0xFF000000);
     inMemory->draw(driver.stage());
     return {driver.capture(1), driver.capture(2.7), inMemory};
+}
+
+TEST(SoftwarePainter, APictureStretchedBeyondAllNumbersDrawsNothingAndLeaksNothing) {
+    std::vector<std::uint32_t> pixels(16);
+    SoftwarePainter(pixels, 4, 4).drawImage(*framePicture(), {0, 0, 2, 2}, {0, 0, 1e308, 1e308}, {});
+    EXPECT_EQ(pixels, std::vector<std::uint32_t>(16));
 }
 
 TEST(Renderer, AppliesColourTransformsToPicturesShapesAndRectangles) {

@@ -182,7 +182,8 @@ void XMLDataParser::parseMovementData(pugi::xml_node element, const ArmatureData
                [this](pugi::xml_node child, MovementFrameData& frame) { frame = parseMovementFrameData(child); });
 }
 
-void XMLDataParser::parseMovementBoneData(pugi::xml_node element, const BoneData* bone, double movementSeconds, MovementBoneData& track) const {
+void XMLDataParser::parseMovementBoneData(pugi::xml_node element, const BoneData* bone, double movementSeconds,
+                                          MovementBoneData& track) const {
     track.setValues(getNumber(element, A_MOVEMENT_SCALE, 1), getNumber(element, A_MOVEMENT_DELAY, 0));
     readFrames(element, movementSeconds, track.frames, [&](pugi::xml_node child, FrameData& frame) {
         if (!bone) throw Error("it has no bone \"{}\" to animate", nameOf(element));

@@ -22,7 +22,8 @@ private:
     void parseBoneData(pugi::xml_node element, pugi::xml_node parent, BoneData& bone);
     void parseAnimationData(pugi::xml_node element, AnimationData& animation, const ArmatureData* armature) const;
     void parseMovementData(pugi::xml_node element, const ArmatureData& armature, MovementData& movement) const;
-    void parseMovementBoneData(pugi::xml_node element, const BoneData* bone, double movementSeconds, MovementBoneData& track) const;
+    void parseMovementBoneData(pugi::xml_node element, const BoneData* bone, double movementSeconds,
+                               MovementBoneData& track) const;
     void parseFrameData(pugi::xml_node element, FrameData& frame) const;
     MovementFrameData parseMovementFrameData(pugi::xml_node element) const;
     /// An attribute that counts frames, one when absent.
