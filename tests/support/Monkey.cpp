@@ -1,5 +1,7 @@
 #include "support/Monkey.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -58,6 +60,17 @@ std::optional<Point> reach(const DisplayObject* object) {
     const Point middle = StageDriver::centreOf(*sprite);
     if (!sprite->contains(*Pointer::targetAt(StageDriver::stage(), middle))) return std::nullopt;
     return middle;
+}
+
+std::string describeHoldings() {
+    const GameState& record = GameState::current();
+    const StrategicInfo& info = *Player::member().strategicInfo;
+    int levels = 0;
+    for (const auto& building : info.idleEngine->get_infrastructures()) levels += building.second.owned;
+    for (const auto& building : info.idleEngine->get_factories()) levels += building.second.owned;
+    return fmt::format("{}: {} money, {} diamonds, {} coins, {} levels, {}, {}", record.get_currentScenario(),
+                       Player::money(), record.premiumCoins, record.restartCoins, levels, info.get_provinces(),
+                       Player::army());
 }
 
 }  // namespace
@@ -190,6 +203,8 @@ void Monkey::jumpClock() {
 void Monkey::restart() {
     const bool isKilled = chance(50);
     note(isKilled ? "kill" : "close");
+    const bool isInCampaign = !screens().get_stateStack().empty();
+    if (!isKilled && stage().get_active() && isInCampaign) _holdings = describeHoldings();
     if (!isKilled) stage().set_active(false);
     kill();
     if (chance(50)) jumpClock();
@@ -199,14 +214,23 @@ void Monkey::restart() {
 void Monkey::wait(int frames) {
     for (; frames > 0; --frames, ++_frames) {
         step();
-        if (const std::string screen = currentName(); screen != std::exchange(_screen, screen)) {
-            note("now on " + screen);
-            _places.push_back(screen);
-            if (screen == "StateStrategicMap") requireSoundState();
-        }
+        if (const std::string screen = currentName(); screen != std::exchange(_screen, screen)) onScreenChanged();
         if (const auto& realm = GameState::current().get_currentScenario(); realm != std::exchange(_realm, realm)) {
             _places.push_back(realm);
         }
+    }
+}
+
+void Monkey::onScreenChanged() {
+    note("now on " + _screen);
+    _places.push_back(_screen);
+    if (_screen == "StateStrategicMap") requireSoundState();
+    if (_screen == "StateStrategicBattle") _holdings.reset();
+    if (_screen == "StateStrategicBackground" && _holdings) {
+        const std::string before = *std::exchange(_holdings, std::nullopt), after = describeHoldings();
+        // A gateway that was tapped just before leads on.
+        const bool isSameRealm = before.starts_with(GameState::current().get_currentScenario());
+        require(!isSameRealm || after == before, fmt::format("closed with {}\nand opened with {}", before, after));
     }
 }
 

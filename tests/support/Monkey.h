@@ -35,6 +35,7 @@ private:
     void jumpClock();
     void restart();
     void wait(int frames);
+    void onScreenChanged();
 
     /// Mostly a point at which something listens to the pointer.
     platform::Point aim();
@@ -53,6 +54,8 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     std::string _screen, _realm;
+    /// What the player had on closing the game, until the next start has shown it again.
+    std::optional<std::string> _holdings;
     std::vector<std::string> _diary, _places;
 };
 
