@@ -93,3 +93,11 @@ void Window::set_showsHand(bool showsHand) {
 }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer guesses the extent of the OpenGL driver's thread-local storage, now and then wrongly, and its leak
+/// check then crashes as the program ends. It finds the same leaks without the guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
