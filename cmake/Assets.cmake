@@ -10,6 +10,8 @@ endforeach()
 find_program(COOK_PYTHON python3 HINTS /usr/bin REQUIRED)
 
 add_custom_target(cook
+    # Every file of this folder is loaded, so the copy of one that was renamed or deleted must not stay behind.
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ASSETS_DIR}/symbols
     COMMAND cp -Rpu ${PROJECT_SOURCE_DIR}/assets/. ${ASSETS_DIR}
     COMMAND ${COOK_PYTHON} tools/cook --out ${ASSETS_DIR} --cache ${PROJECT_SOURCE_DIR}/build/cook-cache
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -8,6 +8,13 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Pixel.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The D-Bus library that SDL loads on a desktop keeps a buffer, which would turn every clean exit into a failure.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif
+
 namespace platform {
 namespace {
 

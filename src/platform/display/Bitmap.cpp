@@ -46,6 +46,8 @@ bool Bitmap::covers(Point local) const {
 void Bitmap::paintContent(Painter& painter, const PaintState& state) const {
     const Rectangle region = get_region(), box = get_box();
     if (!_bitmapData || region.isEmpty() || box.isEmpty()) return;
+    // Its error has been raised once. Raised on every frame, it would hide all that lies above the picture.
+    if (_bitmapData->get_isUnreadable()) return;
     if (!_grid) return painter.drawImage(*_bitmapData, region, box, state);
 
     const double right = std::max(0.0, region.width - _grid->get_right());

@@ -39,11 +39,13 @@ BitmapData::BitmapData(std::filesystem::path file, double density) : _file(std::
 
 std::span<const std::uint32_t> BitmapData::get_pixels() const {
     if (_pixels.empty() && !_file.empty()) {
+        _unreadable = true;
         DecodedImage image = readImage(_file);
         if (image.width != _pixelWidth || image.height != _pixelHeight) {
             throw Error("{}: the picture changed while the game was running", _file.string());
         }
         _pixels = std::move(image.pixels);
+        _unreadable = false;
     }
     return _pixels;
 }

@@ -33,6 +33,9 @@ public:
     /// Empty unless the picture came from a file.
     const std::filesystem::path& get_file() const { return _file; }
 
+    /// Whether the last attempt to read the file's pixels failed.
+    bool get_isUnreadable() const { return _unreadable; }
+
     /// Draws `source` over the picture. `matrix` takes the place of the source's own position, scale and colour.
     void draw(const DisplayObject& source, const Matrix& matrix = {});
     /// 0xAARRGGBB, not premultiplied, at a logical point; 0 outside the picture.
@@ -54,6 +57,7 @@ private:
     double _density;
     int _pixelWidth = 0, _pixelHeight = 0;
     mutable std::vector<std::uint32_t> _pixels;
+    mutable bool _unreadable = false;
     Revision _revision;
 };
 

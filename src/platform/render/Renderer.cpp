@@ -46,7 +46,7 @@ bool Renderer::present(Stage& stage) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     const std::uint64_t uploads = _textures.get_uploadCount();
-    // A picture that cannot be read is reported; what lies beneath it still shows.
+    // A picture that cannot be read is reported, and left out of the frames that follow.
     runGuarded([&] { record(stage, fit(width, height)); });
     if (_windowIsCurrent && uploads == _textures.get_uploadCount() && _recorded.drawsTheSameAs(_shown)) return false;
 

@@ -8,6 +8,7 @@
 #include "platform/assets/Symbols.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 
@@ -62,6 +63,12 @@ TEST_F(AssetsTest, PicturesHaveHalfTheirPixelSizeAndNameTheirFileWhenBroken) {
     for (const char* id : {"cut.png", "text.png"}) {
         EXPECT_THAT([id] { Assets::getBitmapData(id)->get_pixels(); }, ThrowsMessage<Error>(HasSubstr(id)));
     }
+
+    Sprite screen;
+    for (const char* id : {"cut.png", "whole.png"}) screen.addNew<Bitmap>(Assets::getBitmapData(id));
+    BitmapData canvas(30, 10);
+    canvas.draw(screen);
+    EXPECT_EQ(canvas.getPixel32(5, 5), 0x80FF0000) << "a picture known to be broken is left out";
 }
 
 using SymbolsTest = AssetsTest;
