@@ -31,6 +31,10 @@ protected:
     /// Name to number: provinces, building levels, units and coins.
     using Holdings = std::map<std::string, double>;
 
+    void TearDown() override {
+        if (HasFailure()) screenshot("journey-failed");
+    }
+
     static const GameState& record() { return GameState::current(); }
     static const StrategicInfo& realm() { return *member().strategicInfo; }
     static IdleEngine& economy() { return *realm().idleEngine; }
@@ -68,7 +72,7 @@ protected:
             if (units.empty()) continue;
             tapGateway(realmId);
             hurry(1);
-            for (const std::string& id : units) tapInList(id + "/Send", *get("AvailableUnits"));
+            for (const std::string& id : units) tapInList(id + "/Send", "AvailableUnits");
             look("expedition");
             tap("OkButton");
             reachMap();
@@ -207,27 +211,27 @@ protected:
     bool buy(const Strategist::Purchase& purchase, std::string& tab) {
         constexpr const char* TABS[] = {"infrastructureTabButton", "factoryTabButton", "trainTabButton"};
         if (!turnTo(TABS[purchase.kind], tab)) return false;
-        Holdings expected = holdings();
-        ++expected[purchase.id];
-        if (purchase.kind == Strategist::Purchase::UNIT) {
-            tapInList("trainUnitsDockPoint/" + purchase.id, *get("trainUnitsDockPoint"));
-            if (currentName() == "StateIdleTechTree") tap("trainButton");
-        } else {
-            tap(purchase.id + "/upgradeButton");
-        }
+        const bool isUnit = purchase.kind == Strategist::Purchase::UNIT;
+        if (isUnit) tapInList("trainUnitsDockPoint/" + purchase.id, "trainUnitsDockPoint");
+        const auto button = get(isUnit ? "trainButton" : purchase.id + "/upgradeButton");
+        // A button learns of new money on the economy's next tick.
+        if (!runUntil([&] { return button->get_mouseEnabled(); }, 0.5)) throw Error("{} is not on sale", purchase.id);
         if (currentName() != "StateIdleTechTree") return false;
-        if (holdings()[purchase.id] != expected[purchase.id]) throw Error("{} was not sold", purchase.id);
+
+        const double before = holdings()[purchase.id];
+        tap(*button);
+        EXPECT_EQ(holdings()[purchase.id], before + 1) << purchase.id;
         return true;
     }
 
     /// Scrolls to an entry of a list, and taps it.
-    void tapInList(const std::string& path, const platform::DisplayObject& list) {
+    void tapInList(const std::string& path, std::string_view list) {
         const auto entry = get(path);
-        const platform::Point middle = centreOf(list);
+        const double middle = centreOf(*get(list)).y;
         for (int notch = 0; notch < 30; ++notch) {
-            const double y = entry->getBounds(stage()).get_center().y;
-            if (std::abs(centreOf(*entry).y - y) < 1 && std::abs(y - middle.y) < 140) break;
-            wheel(middle, y < middle.y ? 1 : -1);
+            const platform::Point at = entry->getBounds(stage()).get_center();
+            if (std::abs(at.y - middle) < 140) break;
+            wheel({at.x, middle}, at.y < middle ? 1 : -1);
         }
         tap(*entry);
     }
