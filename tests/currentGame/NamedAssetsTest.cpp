@@ -78,7 +78,8 @@ Names literals(std::initializer_list<std::string_view> calls, std::string_view p
             }
         }
     });
-    EXPECT_FALSE(found.empty()) << "the search for " << fmt::format("{}{}", fmt::join(calls, " "), prefix) << " is stale";
+    EXPECT_FALSE(found.empty()) << "the search for " << fmt::format("{}{}", fmt::join(calls, " "), prefix)
+                                << " is stale";
     return found;
 }
 

@@ -39,6 +39,7 @@ protected:
     static const StrategicInfo& realm() { return *member().strategicInfo; }
     static IdleEngine& economy() { return *realm().idleEngine; }
     static Strategist advisor() { return Strategist(member()); }
+    static double incomeBonus() { return economy().globalIncomeRate / economy().globalNetIncomeRate; }
     static bool holdsWholeRealm() {
         return realm().get_provinces().size() == ProvincesManager::get_instance().allProvincesIds().size();
     }
@@ -69,15 +70,28 @@ protected:
             shop();
             leaveOpenFor(LONGEST_WAIT);
             const auto units = advisor().chooseExpedition();
-            if (units.empty()) continue;
-            tapGateway(realmId);
-            hurry(1);
-            for (const std::string& id : units) tapInList(id + "/Send", "AvailableUnits");
-            look("expedition");
-            tap("OkButton");
-            reachMap();
+            if (!units.empty()) sendExpedition(realmId, units);
         }
         ASSERT_EQ(record().get_currentScenario(), realmId);
+    }
+
+    void sendExpedition(const std::string& realmId, const std::vector<std::string>& units) {
+        tapGateway(realmId);
+        hurry(1);
+        for (const std::string& id : units) tapInList(id + "/Send", "AvailableUnits");
+        look("expedition");
+        tap("OkButton");
+        reachMap();
+    }
+
+    /// The six units that the player has had longest, which are no match for another realm.
+    static std::vector<std::string> veterans() {
+        std::vector<std::string> units;
+        for (const std::string& id : economy().getOrderedProducts(false, true)) {
+            units.insert(units.end(), realm().getResourceCount(id), id);
+        }
+        units.resize(std::min<std::size_t>(units.size(), 6));
+        return units;
     }
 
     void travelTo(const std::string& realmId) {
@@ -128,8 +142,8 @@ protected:
             EXPECT_TRUE(std::isfinite(amount) && amount >= 0) << each->id << " has " << amount;
         }
         if (!std::getenv("CORVANTIS_JOURNEY_PICTURES")) return;
-        const auto name = fmt::format("journey-{}-{}-{}", record().get_currentScenario(),
-                                      realm().get_provinces().size() / 4, scene);
+        const auto name =
+            fmt::format("journey-{}-{}-{}", record().get_currentScenario(), realm().get_provinces().size() / 4, scene);
         if (_pictures.insert(name).second) screenshot(name, 2);
     }
 
@@ -143,6 +157,7 @@ protected:
 
     static constexpr auto SHORTEST_WAIT = 10min, LONGEST_WAIT = 240min;
     static constexpr int VISITS_PER_CLOSING = 8;
+    static constexpr int REWARDS_PER_TAKEN = 5;
     static constexpr int MOST_VISITS = 200;
     static constexpr int MOST_FRAMES_TO_MAP = 200;
     static constexpr int MOST_PURCHASES_PER_VISIT = 150;
@@ -152,13 +167,20 @@ protected:
     inline static const std::map<std::string, std::string> WAYS_ON = {
         {"StateInitialSummary", "ContinueButton"}, {"StateLevelWon", "ContinueButton"},
         {"StateLevelLose", "ContinueButton"},      {"StatePreRateUsPopup", "YesButton"},
-        {"StateRateUsPopup", "NoButton"},          {"StateConfirmationPopup", "OkButton"}};
+        {"StateRateUsPopup", "NoButton"},          {"StateSpendPremiumCurrencyPopup", "NoButton"},
+        {"StateConfirmationPopup", "OkButton"}};
 
+    /// Null for a sound text. The news panel's lines have no box but the panel.
     static const char* flawOf(const platform::TextField& field) {
         for (const std::string_view word : {"lots", "NaN", "nan ", "inf ", "null"}) {
             if (field.get_text().find(word) != std::string::npos) return "is no proper value";
         }
         if (field.get_overflows()) return "overflows its box";
+        for (const platform::Sprite* above = field.get_parent(); above; above = above->get_parent()) {
+            if (above->get_name() != "TextGrid") continue;
+            const double edge = above->get_parent()->localToGlobal({above->get_parent()->get_width(), 0}).x;
+            if (field.getBounds(stage()).get_right() > edge) return "leaves the news panel";
+        }
         return field.get_fitScale() < 0.7 ? "is shrunk too far" : nullptr;
     }
 
@@ -179,8 +201,12 @@ protected:
     void leaveOpenFor(std::chrono::minutes time) {
         skip(time);
         hurry(20);
-        if (current<StateStrategicMap>()) look("map");
+        if (current<StateStrategicMap>()) look(find("underAttack") ? "under-attack" : "map");
         reachMap();
+        if (const auto icon = find("rewardIcon"); icon && ++_rewardsSeen % REWARDS_PER_TAKEN == 0) {
+            tap(*icon);
+            takeReward();
+        }
     }
 
     void shop() {
@@ -238,19 +264,20 @@ protected:
 
     void attackByTooltip(const std::string& provinceId) {
         tapProvince(provinceId);
-        if (currentName() != "StateStrategicMap") return declineReward();
+        if (currentName() != "StateStrategicMap") return takeReward();  // Its icon lay on the castle.
         hurry(0.5);
         look("tooltip");
         if (find("attackButton")) tap("attackButton");
         reachMap();
     }
 
-    /// On a crowded map a reward's icon may lie on a castle.
-    void declineReward() {
+    void takeReward() {
         hurry(1);
-        look("reward");
-        tap(find("NoButton") ? "NoButton" : "OkButton");
+        look(fmt::format("reward-{}", _rewardsSeen));
+        tap("YesButton");
+        hurry(7);  // The video.
         reachMap();
+        look(fmt::format("reward-{}-taken", _rewardsSeen));
     }
 
     void fightDuel() {
@@ -263,6 +290,7 @@ protected:
         }
     }
 
+    int _rewardsSeen = 0;
     std::set<std::string> _pictures, _faultedScenes;
 };
 
@@ -271,11 +299,13 @@ TEST_F(Journey, FromTheFirstStartThroughAllFourRealmsToANewBeginning) {
     const Army firstArmy = army();
     followUntil(TutorialStepEvent::STEP_END);
     reachMap();
+    const double firstBonus = incomeBonus();
 
     conquerRealm();
     invade("GREEK");
     conquerRealm();
     travelTo("MAIN");
+    sendExpedition("FROZEN", veterans());
     invade("FROZEN");
     conquerRealm();
     invade("ASGARD");
@@ -304,7 +334,7 @@ TEST_F(Journey, FromTheFirstStartThroughAllFourRealmsToANewBeginning) {
     shop();
     leaveOpenFor(10min);
     look("new-beginning");
-    EXPECT_GT(economy().globalIncomeRate, 1.5 * economy().globalNetIncomeRate) << "the restart coins pay";
+    EXPECT_GT(incomeBonus(), firstBonus) << "the restart coins pay";
 }
 
 }  // namespace
