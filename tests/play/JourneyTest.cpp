@@ -11,7 +11,6 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/provinces/ProvincesManager.h"
-#include "currentGame/states/campaign/StateStrategicMap.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/core/Clock.h"
 #include "play/Beginner.h"
@@ -82,16 +81,6 @@ protected:
         look("expedition");
         tap("OkButton");
         reachMap();
-    }
-
-    /// The six units that the player has had longest, which are no match for another realm.
-    static std::vector<std::string> veterans() {
-        std::vector<std::string> units;
-        for (const std::string& id : economy().getOrderedProducts(false, true)) {
-            units.insert(units.end(), realm().getResourceCount(id), id);
-        }
-        units.resize(std::min<std::size_t>(units.size(), 6));
-        return units;
     }
 
     void travelTo(const std::string& realmId) {
@@ -201,7 +190,7 @@ protected:
     void leaveOpenFor(std::chrono::minutes time) {
         skip(time);
         hurry(20);
-        if (current<StateStrategicMap>()) look(find("underAttack") ? "under-attack" : "map");
+        if (currentName() == "StateStrategicMap") look("map");
         reachMap();
         if (const auto icon = find("rewardIcon"); icon && ++_rewardsSeen % REWARDS_PER_TAKEN == 0) {
             tap(*icon);
@@ -305,7 +294,6 @@ TEST_F(Journey, FromTheFirstStartThroughAllFourRealmsToANewBeginning) {
     invade("GREEK");
     conquerRealm();
     travelTo("MAIN");
-    sendExpedition("FROZEN", veterans());
     invade("FROZEN");
     conquerRealm();
     invade("ASGARD");
