@@ -23,6 +23,12 @@
 using namespace varesk;
 using platform::Event;
 
+constexpr const char* LOADING_PICTURE = "ui/img/loadingScreen.png";
+
+void Main::prepareFirstFrame() {
+    platform::Assets::getBitmapData(LOADING_PICTURE)->decodeAhead();
+}
+
 std::shared_ptr<Main> Main::main() {
     CrashFacade::get_instance().init();
     return platform::Stage::get_instance().addNew<Main>();
@@ -39,7 +45,7 @@ void Main::init() {
     ShareFacade::get_instance().init();
 
     // It stays for the whole run and shows wherever no screen draws.
-    addNew<platform::Bitmap>(platform::Assets::getBitmapData("ui/img/loadingScreen.png"));
+    addNew<platform::Bitmap>(platform::Assets::getBitmapData(LOADING_PICTURE));
     _stateManager = std::make_unique<StateManager>(*this);
     _stateManager->init(std::make_shared<currentGame::StatePreBoot>(), std::make_unique<currentGame::GameState>(),
                         {.keyboard = true});

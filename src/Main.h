@@ -16,6 +16,9 @@ public:
     /// Starts the game on the stage. It ends with `platform::destroySingletons()`.
     static std::shared_ptr<Main> main();
 
+    /// Starts decoding the first picture, which then goes on while the window opens.
+    static void prepareFirstFrame();
+
     Main();
     ~Main() override;
 

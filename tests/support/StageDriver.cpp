@@ -73,7 +73,7 @@ void StageDriver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame, ++_frames) {
         // Whole milliseconds that add up to a second every 61 frames.
         Clock::get_instance().advance((_frames + 1) * 1000 / Stage::FRAME_RATE - _frames * 1000 / Stage::FRAME_RATE);
-        stage().advanceFrame();
+        runFrame();
     }
     stage().get_pointer().refresh();
 }
@@ -205,9 +205,13 @@ Point StageDriver::centreOf(const DisplayObject& object) {
     return (exposed.isEmpty() ? object.getBounds(stage()) : exposed).get_center();
 }
 
-BitmapDataPtr StageDriver::capture(double scale) {
+Window& StageDriver::window() {
     if (!_window) _window = std::make_unique<Window>("Test", Window::Kind::OFFSCREEN);
-    return _window->get_renderer().capture(stage(), scale);
+    return *_window;
+}
+
+BitmapDataPtr StageDriver::capture(double scale) {
+    return window().get_renderer().capture(stage(), scale);
 }
 
 BitmapDataPtr StageDriver::screenshot(std::string_view name, double scale) {

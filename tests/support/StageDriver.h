@@ -72,8 +72,13 @@ public:
     /// Saves a capture as screenshots/`name`.png in the build folder.
     platform::BitmapDataPtr screenshot(std::string_view name, double scale = 1);
 
+protected:
+    virtual void runFrame() { stage().advanceFrame(); }
+    /// An off-screen window, opened at the first call.
+    platform::Window& window();
+
 private:
-    std::unique_ptr<platform::Window> _window;  // Made by the first capture.
+    std::unique_ptr<platform::Window> _window;
     long long _frames = 0;
     platform::ScopedHandle _errorListener;
 };

@@ -10,6 +10,7 @@
 #include "platform/assets/Fonts.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Error.h"
+#include "platform/core/Scope.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
@@ -66,8 +67,13 @@ int Application::run(int argc, const char* const* argv) const {
         Mixer::get_instance().openDevice();
         Fonts::get_instance();  // Without them no later error could be shown, so their own stops the start.
         Notices::get_instance().showUncaughtErrors();
+        Scope listeners;
+        Stage& stage = Stage::get_instance();
+        for (const auto change : {Event::ACTIVATE, Event::DEACTIVATE}) {
+            listeners += stage.addEventListener(change, [&stage] { Mixer::get_instance().set_inBackground(!stage.get_active()); });
+        }
         start();
-        runMainLoop(window, Stage::get_instance());
+        runMainLoop(window, stage);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "corvantis: %s\n", error.what());
         status = EXIT_FAILURE;

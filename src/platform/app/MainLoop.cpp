@@ -19,6 +19,8 @@ using Time = std::chrono::steady_clock;
 
 constexpr Time::duration FOREGROUND_PERIOD = Time::duration(1s) / Stage::FRAME_RATE;
 constexpr Time::duration BACKGROUND_PERIOD = 250ms;
+/// The game pauses in the background. Once its fades have ended, only ornaments move, and they are not worth drawing.
+constexpr Time::duration DRAWING_AFTER_LAST_EVENT = 3s;
 
 /// Set from a signal handler, on any thread.
 std::atomic<bool> endRequested = false;
@@ -27,15 +29,16 @@ Time::duration periodOf(const Stage& stage) {
     return stage.get_active() ? FOREGROUND_PERIOD : BACKGROUND_PERIOD;
 }
 
-/// Sleeps for at most `wait` or until something happens, and handles all that has.
-void handleEvents(Window& window, Stage& stage, Time::duration wait) {
+/// Sleeps for at most `wait` or until something happens, and handles all that has. Tells whether anything did.
+bool handleEvents(Window& window, Stage& stage, Time::duration wait) {
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(std::max(wait, Time::duration::zero()));
     SDL_Event event;
-    for (bool any = SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds.count())); any;
-         any = SDL_PollEvent(&event)) {
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds.count()))) return false;
+    do {
         if (event.type == SDL_QUIT) endRequested = true;
         runGuarded([&] { translateInput(event, window, stage); });
-    }
+    } while (SDL_PollEvent(&event));
+    return true;
 }
 
 void runFrame(Window& window, Stage& stage) {
@@ -43,7 +46,6 @@ void runFrame(Window& window, Stage& stage) {
     runGuarded([&stage] { stage.get_pointer().refresh(); });
     window.set_showsHand(stage.get_pointer().get_showsHand());
     window.set_fullScreen(stage.get_fullScreen());
-    if (!window.get_isMinimised()) window.get_renderer().present(stage);
 }
 
 }  // namespace
@@ -55,18 +57,21 @@ void catchEndingSignals() {
 }
 
 void runMainLoop(Window& window, Stage& stage) {
-    Time::time_point lastFrame = Time::now() - FOREGROUND_PERIOD;
+    Time::time_point lastEvent = Time::now(), lastFrame = lastEvent - FOREGROUND_PERIOD;
     while (!endRequested) {
-        handleEvents(window, stage, lastFrame + periodOf(stage) - Time::now());
+        if (handleEvents(window, stage, lastFrame + periodOf(stage) - Time::now())) lastEvent = Time::now();
         const Time::duration period = periodOf(stage);
         const Time::time_point now = Time::now();
-        if (now >= lastFrame + period) {
+        const bool isDue = now >= lastFrame + period;
+        if (isDue) {
             // Keeps the beat after a slightly late frame, but never hurries to make up for lost ones.
             lastFrame = now < lastFrame + 2 * period ? lastFrame + period : now;
             runFrame(window, stage);
-        } else if (window.get_renderer().get_isInvalid() && !window.get_isMinimised()) {
-            window.get_renderer().present(stage);
         }
+        const bool isWatched = stage.get_active() || now < lastEvent + DRAWING_AFTER_LAST_EVENT;
+        Renderer& renderer = window.get_renderer();
+        if (!window.get_isMinimised() && ((isDue && isWatched) || renderer.get_isInvalid())) renderer.present(stage);
+        if (isDue) renderer.preload();
     }
     endRequested = false;
     runGuarded([&stage] { stage.set_active(false); });

@@ -1,5 +1,7 @@
 #include "platform/app/Window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,6 +26,13 @@ constexpr int TITLE_BAR_ALLOWANCE = 48;
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+/// Left to itself, the heap learns from the first large picture to keep blocks of that size, tens of megabytes of them.
+void returnLargeBlocksToTheSystem() {
+    constexpr int MEBIBYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
+    mallopt(M_TRIM_THRESHOLD, 4 * MEBIBYTE);
 }
 
 /// Video stays on until the process ends, because OpenGL drivers leak when they are unloaded.
@@ -51,6 +60,7 @@ void startVideo(Window::Kind kind) {
 }
 
 SDL_Window* createWindow(const char* title, Window::Kind kind) {
+    returnLargeBlocksToTheSystem();
     startVideo(kind);
     double scale = 1;
     if (SDL_Rect desktop; kind == Window::Kind::DESKTOP && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
@@ -76,6 +77,28 @@ BitmapDataPtr Assets::getBitmapData(std::string_view id) {
     auto& pictures = get_instance()._pictures;
     if (const auto found = pictures.find(plainId(id)); found != pictures.end()) return found->second;
     return pictures.emplace(plainId(id), std::make_shared<BitmapData>(getPath(id))).first->second;
+}
+
+void Assets::preload(std::string_view id) {
+    const BitmapDataPtr picture = getBitmapData(id);
+    auto& preloads = get_instance()._preloads;
+    // Without a renderer nobody takes the list, which must not grow for ever.
+    std::erase_if(preloads, [&picture](const auto& wish) { return wish.expired() || wish.lock() == picture; });
+    preloads.push_back(picture);
+}
+
+std::vector<std::weak_ptr<BitmapData>> Assets::takePreloads() {
+    return std::exchange(get_instance()._preloads, {});
+}
+
+void Assets::release(std::string_view id) {
+    get_instance()._pictures.erase(std::string(plainId(id)));
+}
+
+std::size_t Assets::get_decodedBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [id, picture] : get_instance()._pictures) bytes += picture->get_heldBytes();
+    return bytes;
 }
 
 std::vector<std::string> Assets::list(std::string_view folder, std::string_view extension) {

@@ -33,6 +33,14 @@ public:
     static std::string getText(std::string_view id);
     /// One picture shared by all who ask: draw into a copy, never into it.
     static std::shared_ptr<BitmapData> getBitmapData(std::string_view id);
+    /// Asks the renderer, if there is one, to get the picture ready in the background, since it will show soon.
+    static void preload(std::string_view id);
+    /// The wishes made by `preload` since the last call.
+    static std::vector<std::weak_ptr<BitmapData>> takePreloads();
+    /// Lets the picture and its texture go as soon as nothing else holds it.
+    static void release(std::string_view id);
+    /// What the decoded pixels of the shared pictures take in memory, apart from their textures.
+    static std::size_t get_decodedBytes();
     /// The sorted ids of the files in `folder` and below it, over all roots, that end in `extension`.
     static std::vector<std::string> list(std::string_view folder, std::string_view extension = {});
 
@@ -41,6 +49,7 @@ private:
 
     std::vector<std::filesystem::path> _roots;
     std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> _pictures;
+    std::vector<std::weak_ptr<BitmapData>> _preloads;
 };
 
 }  // namespace platform

@@ -21,6 +21,10 @@ void Mixer::openDevice() {
     if (!_device) _device = std::make_shared<SoundDevice>();
 }
 
+void Mixer::set_inBackground(bool inBackground) {
+    if (_device) _device->set_restsWhenSilent(inBackground);
+}
+
 void Mixer::preload(std::string_view assetId) {
     if (_device && Assets::exists(assetId)) _device->preload(Assets::getPath(assetId));
 }

@@ -31,6 +31,8 @@ public:
 
     /// Returns at once; the device opens in the background.
     void openDevice();
+    /// In the background the device is closed while nothing plays. It opens again by itself.
+    void set_inBackground(bool inBackground);
 
     /// Decodes a long sound ahead of its first use, since decoding interrupts whatever is playing.
     void preload(std::string_view assetId);

@@ -35,6 +35,10 @@ void SoundDevice::stop(VoiceId voice) {
     queue([=](VoiceBank& bank) { bank.stop(voice); });
 }
 
+void SoundDevice::set_restsWhenSilent(bool rests) {
+    queue([=](VoiceBank& bank) { bank.set_restsWhenSilent(rests); });
+}
+
 SoundDevice::News SoundDevice::takeNews() {
     const std::scoped_lock lock(_mutex);
     return std::exchange(_news, {});

@@ -35,6 +35,7 @@ public:
     void setVolume(VoiceId voice, double volume);
     void stopLooping(VoiceId voice);
     void stop(VoiceId voice);
+    void set_restsWhenSilent(bool rests);
 
     News takeNews();
 

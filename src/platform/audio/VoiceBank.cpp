@@ -38,23 +38,37 @@ void VoiceBank::FreeChunk::operator()(Mix_Chunk* chunk) const {
 
 VoiceBank::VoiceBank() {
     hushAlsa();
-    _open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
-    if (_open) Mix_AllocateChannels(VOICE_COUNT);
+    _open = wake();
 }
 
 VoiceBank::~VoiceBank() {
-    if (_open) {
-        _voices = {};
-        _sounds.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
+    _voices = {};
+    _sounds.clear();
+    rest();
+    if (_open) Mix_Quit();
     // Quitting what never started would take the window's event queue down with it.
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_TLSCleanup();  // SDL frees its per-thread error text only for the threads that it started itself.
 }
 
+bool VoiceBank::wake() {
+    if (_awake) return true;
+    _awake = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+    if (_awake) Mix_AllocateChannels(VOICE_COUNT);
+    return _awake;
+}
+
+void VoiceBank::rest() {
+    if (std::exchange(_awake, false)) Mix_CloseAudio();
+}
+
+void VoiceBank::set_restsWhenSilent(bool rests) {
+    _restsWhenSilent = rests;
+    if (!rests) wake();
+}
+
 Mix_Chunk* VoiceBank::load(const std::filesystem::path& file) {
+    if (!wake()) return nullptr;
     const auto [entry, isNew] = _sounds.try_emplace(file);
     if (isNew) {
         entry->second.reset(Mix_LoadWAV(file.c_str()));
@@ -107,6 +121,7 @@ SoundDevice::News VoiceBank::takeNews() {
         _news.finished.push_back(_voices[channel].id);
         _voices[channel] = {};
     }
+    if (_restsWhenSilent && std::ranges::none_of(_voices, [](const Voice& voice) { return voice.part != nullptr; })) rest();
     return std::exchange(_news, {});
 }
 

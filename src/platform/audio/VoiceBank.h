@@ -32,6 +32,9 @@ public:
     void stopLooping(VoiceId id);
     void stop(VoiceId id);
 
+    /// While this is on, the sound card is closed whenever no voice plays: feeding it silence keeps the processor awake.
+    void set_restsWhenSilent(bool rests);
+
     /// Whether a voice is playing that will end by itself.
     bool expectsAnEnd() const;
 
@@ -54,10 +57,13 @@ private:
     static constexpr int VOICE_COUNT = 24;
     static constexpr int KEPT_FOR_LOOPS = 4;  ///< So that a burst of effects cannot shut out the music.
 
+    /// False when the card cannot be opened.
+    bool wake();
+    void rest();
     int channelOf(VoiceId id) const;
     int freeChannel(bool loop) const;
 
-    bool _open = false;
+    bool _open = false, _awake = false, _restsWhenSilent = false;
     std::map<std::filesystem::path, Chunk> _sounds;
     std::array<Voice, VOICE_COUNT> _voices;
     SoundDevice::News _news;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
@@ -22,7 +23,17 @@ int pixelsFor(double length, double density) {
     return pixels;
 }
 
+using Pixels = std::vector<std::uint32_t>;
+
+Pixels decode(const BitmapData& picture, bool isOpaque) {
+    return readImage(picture.get_file(), {picture.get_pixelWidth(), picture.get_pixelHeight(), isOpaque});
+}
+
 }  // namespace
+
+struct BitmapData::Decoding {
+    std::future<Pixels> result;
+};
 
 BitmapData::BitmapData(double width, double height, std::uint32_t argb, double density)
     : _density(density),
@@ -31,23 +42,31 @@ BitmapData::BitmapData(double width, double height, std::uint32_t argb, double d
       _pixels(static_cast<std::size_t>(_pixelWidth) * _pixelHeight, premultiplied(argb)) {}
 
 BitmapData::BitmapData(std::filesystem::path file, double density) : _file(std::move(file)), _density(density) {
-    DecodedImage image = readImageSize(_file);
-    _pixelWidth = image.width;
-    _pixelHeight = image.height;
-    _pixels = std::move(image.pixels);
+    const ImageHeader header = readImageHeader(_file);
+    _pixelWidth = pixelsFor(header.width, 1);
+    _pixelHeight = pixelsFor(header.height, 1);
+    _fileIsOpaque = header.isOpaque;
 }
+
+BitmapData::~BitmapData() = default;
 
 std::span<const std::uint32_t> BitmapData::get_pixels() const {
     if (_pixels.empty() && !_file.empty()) {
         _unreadable = true;
-        DecodedImage image = readImage(_file);
-        if (image.width != _pixelWidth || image.height != _pixelHeight) {
-            throw Error("{}: the picture changed while the game was running", _file.string());
-        }
-        _pixels = std::move(image.pixels);
+        _pixels = _decoding ? std::exchange(_decoding, nullptr)->result.get() : decode(*this, _fileIsOpaque);
         _unreadable = false;
     }
     return _pixels;
+}
+
+void BitmapData::decodeAhead() const {
+    if (!_pixels.empty() || _file.empty() || _decoding) return;
+    _decoding = std::make_unique<Decoding>(
+        Decoding{std::async(std::launch::async, decode, std::cref(*this), _fileIsOpaque)});
+}
+
+bool BitmapData::get_isDecoding() const {
+    return _decoding && _decoding->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::span<std::uint32_t> BitmapData::editPixels() {
@@ -57,7 +76,7 @@ std::span<std::uint32_t> BitmapData::editPixels() {
 }
 
 void BitmapData::releasePixels() const {
-    if (!_file.empty() && _revision.get_number() == 0) _pixels = std::vector<std::uint32_t>();
+    if (!_file.empty() && _revision.get_number() == 0 && !_isFigureSheet) _pixels = Pixels();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix) {

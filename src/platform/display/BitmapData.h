@@ -25,6 +25,7 @@ public:
     BitmapData(double width, double height, std::uint32_t argb = 0, double density = ART_DENSITY);
     /// A PNG or JPEG file. Its size is read now and its pixels on first use; either may raise an `Error`.
     explicit BitmapData(std::filesystem::path file, double density = ART_DENSITY);
+    ~BitmapData();
 
     double get_width() const { return _pixelWidth / _density; }
     double get_height() const { return _pixelHeight / _density; }
@@ -48,16 +49,33 @@ public:
     /// Premultiplied 0xAARRGGBB, row after row.
     std::span<const std::uint32_t> get_pixels() const;
     std::span<std::uint32_t> editPixels();
+    /// Whether it is an unedited file in a format without transparency.
+    bool get_isOpaque() const { return _fileIsOpaque && _revision.get_number() == 0; }
+
+    /// Starts to decode the file on another thread, unless the pixels are there or on their way.
+    void decodeAhead() const;
+    /// Whether `get_pixels` would have to wait for that thread.
+    bool get_isDecoding() const;
     /// Frees the pixels of an unedited file; they are decoded again when needed.
     void releasePixels() const;
+    /// For a large picture whose parts are shown much smaller than they are, and are drawn into other pictures:
+    /// its texture gets mipmaps, and its pixels are never released.
+    void markAsFigureSheet() { _isFigureSheet = true; }
+    bool get_isFigureSheet() const { return _isFigureSheet; }
+    /// What the pixels take in memory now.
+    std::size_t get_heldBytes() const { return _pixels.size() * sizeof(std::uint32_t); }
     const Revision& get_revision() const { return _revision; }
 
 private:
+    struct Decoding;
+
     std::filesystem::path _file;
     double _density;
     int _pixelWidth = 0, _pixelHeight = 0;
     mutable std::vector<std::uint32_t> _pixels;
     mutable bool _unreadable = false;
+    mutable std::unique_ptr<Decoding> _decoding;
+    bool _fileIsOpaque = false, _isFigureSheet = false;
     Revision _revision;
 };
 

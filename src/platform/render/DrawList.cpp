@@ -11,7 +11,6 @@
 namespace platform {
 namespace {
 
-using Look = TextureCache::Look;
 using Patch = TextureCache::Patch;
 
 /// Less than this rounds to nothing in an eight-bit channel.
@@ -41,6 +40,13 @@ bool DrawList::reaches(const Rectangle& target, const Matrix& matrix) const {
            bounds.intersects(_clips.back());
 }
 
+bool DrawList::hidesAllBeneath(const Rectangle& target, const PaintState& state) const {
+    if (state.color.get_opacity() < 1 || state.matrix.b != 0 || state.matrix.c != 0) return false;
+    // A pixel is drawn when its middle is covered.
+    const Rectangle covered = state.matrix.transformBounds(target).intersection(_clips.back()), &area = _clips.front();
+    return covered.width > area.width - 0.5 && covered.height > area.height - 0.5;
+}
+
 void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, double alpha, Blend blend) {
     if (_batches.empty() || _batches.back().texture != patch.texture || _batches.back().blend != blend ||
         _batches.back().clip != _clips.back()) {
@@ -58,30 +64,33 @@ void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, doub
     _batches.back().count += 6;
 }
 
-template <class PatchFor>
-void DrawList::addRecoloured(PatchFor patchFor, const PaintState& state) {
+void DrawList::addRecoloured(const Patch& patch, const PaintState& state) {
     const ColorTransform& color = state.color;
     const double alpha = color.get_opacity();
-    addQuad(patchFor(Look::NORMAL), state.matrix, {color.redMultiplier, color.greenMultiplier, color.blueMultiplier},
+    addQuad(patch, state.matrix, {color.redMultiplier, color.greenMultiplier, color.blueMultiplier},
             alpha, Blend::OVER);
 
     // A vertex's colour can only darken, so the rest of the transform is added to or taken from what is now there.
-    const auto addPass = [&](Look look, Rgb amount, Blend blend) {
+    const auto addPass = [&](Rgb amount, Blend blend) {
         if (std::max({amount.red, amount.green, amount.blue}) < FAINTEST) return;
-        addQuad(patchFor(look), state.matrix, amount, alpha, blend);
+        addQuad(patch, state.matrix, amount, alpha, blend);
     };
     const Rgb offset{color.redOffset / 255, color.greenOffset / 255, color.blueOffset / 255};
-    addPass(Look::NORMAL, {color.redMultiplier - 1, color.greenMultiplier - 1, color.blueMultiplier - 1}, Blend::ADD);
-    addPass(Look::SILHOUETTE, offset, Blend::ADD);
-    addPass(Look::SILHOUETTE, {-offset.red, -offset.green, -offset.blue}, Blend::SUBTRACT);
+    addPass({color.redMultiplier - 1, color.greenMultiplier - 1, color.blueMultiplier - 1}, Blend::ADD);
+    addPass(offset, Blend::ADD_SILHOUETTE);
+    addPass({-offset.red, -offset.green, -offset.blue}, Blend::SUBTRACT_SILHOUETTE);
 }
 
 void DrawList::drawImage(const BitmapData& image, const Rectangle& source, const Rectangle& target,
                          const PaintState& state) {
     if (image.get_rect().isEmpty() || !reaches(target, state.matrix)) return;
+    if (image.get_isOpaque() && hidesAllBeneath(target, state)) {
+        _vertices.clear();
+        _batches.clear();
+    }
     const double width = image.get_width(), height = image.get_height();
     const Rectangle used{source.x / width, source.y / height, source.width / width, source.height / height};
-    addRecoloured([&](Look look) { return Patch{_textures->patchFor(image, look).texture, used, target}; }, state);
+    addRecoloured({_textures->patchFor(image).texture, used, target}, state);
 }
 
 void DrawList::fillRect(const Rectangle& target, std::uint32_t color, double alpha, const PaintState& state) {
@@ -106,7 +115,7 @@ void DrawList::drawArtwork(const Artwork& artwork, const PaintState& state) {
         matrix.ty = std::round(matrix.ty);
     }
     const Point scale{std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)};
-    addRecoloured([&](Look look) { return _textures->patchFor(artwork, scale, look); }, placed);
+    addRecoloured(_textures->patchFor(artwork, scale), placed);
 }
 
 bool DrawList::drawsTheSameAs(const DrawList& other) const {
@@ -119,7 +128,7 @@ void DrawList::submit(SDL_Renderer& renderer) const {
         const bool over = batch.blend == Blend::OVER;
         const auto kept = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_ONE;
         const auto operation =
-            batch.blend == Blend::SUBTRACT ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
+            batch.blend == Blend::SUBTRACT_SILHOUETTE ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
         const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, kept, operation, over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept, operation);
         if (batch.texture) {
@@ -130,8 +139,11 @@ void DrawList::submit(SDL_Renderer& renderer) const {
         const SDL_Rect clip{toInt(batch.clip.x), toInt(batch.clip.y), toInt(batch.clip.width),
                             toInt(batch.clip.height)};
         SDL_RenderSetClipRect(&renderer, &clip);
+        const bool silhouette = batch.blend == Blend::ADD_SILHOUETTE || batch.blend == Blend::SUBTRACT_SILHOUETTE;
+        if (silhouette) showAsSilhouette(*batch.texture, true);
         SDL_RenderGeometry(&renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr,
                            0);
+        if (silhouette) showAsSilhouette(*batch.texture, false);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

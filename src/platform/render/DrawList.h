@@ -29,7 +29,8 @@ public:
     void popClip() override { _clips.pop_back(); }
 
 private:
-    enum class Blend { OVER, ADD, SUBTRACT };
+    /// A silhouette is white wherever its texture is opaque.
+    enum class Blend { OVER, ADD, ADD_SILHOUETTE, SUBTRACT_SILHOUETTE };
     struct Batch {
         SDL_Texture* texture;
         Blend blend;
@@ -43,9 +44,10 @@ private:
     };
 
     bool reaches(const Rectangle& target, const Matrix& matrix) const;
-    /// Draws the patch that `patchFor(look)` gives, with as many passes as its colour transform takes.
-    template <class PatchFor>
-    void addRecoloured(PatchFor patchFor, const PaintState& state);
+    /// Whether an opaque picture there would leave nothing to see of what has been drawn so far.
+    bool hidesAllBeneath(const Rectangle& target, const PaintState& state) const;
+    /// Draws the patch with as many passes as its colour transform takes.
+    void addRecoloured(const TextureCache::Patch& patch, const PaintState& state);
     void addQuad(const TextureCache::Patch& patch, const Matrix& matrix, Rgb color, double alpha, Blend blend);
 
     TextureCache* _textures;

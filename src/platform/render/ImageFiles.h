@@ -8,16 +8,18 @@
 
 namespace platform {
 
-/// Premultiplied 0xAARRGGBB pixels, row after row.
-struct DecodedImage {
+struct ImageHeader {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
+    bool isOpaque = false;
+
+    bool operator==(const ImageHeader&) const = default;
 };
 
-/// Decodes a PNG or JPEG file. Raises an `Error` that names the file.
-DecodedImage readImage(const std::filesystem::path& file);
-/// As `readImage`, but leaves the pixels out where the size can be had without them.
-DecodedImage readImageSize(const std::filesystem::path& file);
+/// Both read a PNG or JPEG file, on any thread, and raise an `Error` that names it.
+ImageHeader readImageHeader(const std::filesystem::path& file);
+/// Premultiplied 0xAARRGGBB pixels, row after row. The file must still have the `expected` header.
+std::vector<std::uint32_t> readImage(const std::filesystem::path& file, const ImageHeader& expected);
+
 std::string toPng(std::span<const std::uint32_t> pixels, int width, int height);
 
 }  // namespace platform

@@ -42,13 +42,22 @@ void Renderer::drawRecorded() {
     _recorded.submit(*_renderer);
 }
 
-bool Renderer::present(Stage& stage) {
+void Renderer::record(Stage& stage) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     const std::uint64_t uploads = _textures.get_uploadCount();
     // A picture that cannot be read is reported, and left out of the frames that follow.
     runGuarded([&] { record(stage, fit(width, height)); });
-    if (_windowIsCurrent && uploads == _textures.get_uploadCount() && _recorded.drawsTheSameAs(_shown)) return false;
+    if (uploads != _textures.get_uploadCount()) invalidate();
+}
+
+void Renderer::preload() {
+    runGuarded([this] { _preloader.advance(_textures); });
+}
+
+bool Renderer::present(Stage& stage) {
+    record(stage);
+    if (_windowIsCurrent && _recorded.drawsTheSameAs(_shown)) return false;
 
     drawRecorded();
     SDL_RenderPresent(_renderer.get());

@@ -2,6 +2,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Preloader.h"
 
 namespace platform {
 
@@ -15,8 +16,12 @@ public:
     /// From the stage to an output of that size: as large as fits, at the top, centred across.
     static Matrix fit(double width, double height);
 
+    /// The first half of `present`: lists the draw calls and brings their textures up to date, but draws nothing.
+    void record(Stage& stage);
     /// Shows the stage unless the window shows just that already. Returns whether it drew.
     bool present(Stage& stage);
+    /// One step towards the textures that `Assets::preload` has asked for. Call after a frame has been shown.
+    void preload();
     /// Makes the next `present` draw, because the window has lost what it showed.
     void invalidate() { _windowIsCurrent = false; }
     bool get_isInvalid() const { return !_windowIsCurrent; }
@@ -24,6 +29,7 @@ public:
     BitmapDataPtr capture(Stage& stage, double scale);
 
     const TextureCache& get_textures() const { return _textures; }
+    bool get_isPreloading() const { return _preloader.get_isBusy(); }
     /// The draw calls of the frame that shows.
     std::size_t get_batchCount() const { return _shown.get_batchCount(); }
 
@@ -33,6 +39,7 @@ private:
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     TextureCache _textures;
+    Preloader _preloader;
     DrawList _recorded, _shown;
     bool _windowIsCurrent = false;
 };

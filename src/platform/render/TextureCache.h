@@ -19,6 +19,9 @@ class Revision;
 
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
+/// While on, the texture reads as white wherever it is opaque. It takes effect for what is drawn from now on.
+void showAsSilhouette(SDL_Texture& texture, bool on);
+
 /// The textures of pictures and of rasterised artwork. Each is uploaded when its source changes and dropped with it.
 class TextureCache {
 public:
@@ -27,19 +30,24 @@ public:
         SDL_Texture* texture = nullptr;
         Rectangle used, place;
     };
-    /// A silhouette is white wherever its source is opaque.
-    enum class Look { NORMAL, SILHOUETTE };
 
     explicit TextureCache(SDL_Renderer& renderer);
 
-    const Patch& patchFor(const BitmapData& image, Look look);
+    const Patch& patchFor(const BitmapData& image);
     /// `scale` is the output pixels to a unit, across and down. The artwork must have ink.
-    const Patch& patchFor(const Artwork& artwork, Point scale, Look look);
+    const Patch& patchFor(const Artwork& artwork, Point scale);
+
+    /// Makes the picture's texture without filling it. False when there is one already.
+    bool reserve(const BitmapData& image);
+    /// Whether the picture has been uploaded.
+    bool holds(const BitmapData& image) const;
 
     /// Call between frames. Drops what is gone, and artwork that has not shown for a while.
     void sweep();
     std::uint64_t get_uploadCount() const { return _uploads; }
-    std::size_t get_size() const { return _normal.size() + _silhouettes.size(); }
+    std::size_t get_size() const { return _entries.size(); }
+    /// What the textures take, with their mipmaps.
+    std::size_t get_bytes() const;
 
 private:
     struct Entry {
@@ -48,17 +56,18 @@ private:
         Point scale;
         Texture texture;
         int width = 0, height = 0;
+        bool hasMipmaps = false;
         Patch patch;
     };
-    using Entries = std::unordered_map<const void*, Entry>;
 
-    Entry& entryFor(const Revision& revision, Look look);
+    Entry& entryFor(const Revision& revision);
     void allocate(Entry& entry, int width, int height);
-    void upload(Entry& entry, std::span<const std::uint32_t> pixels, Look look);
+    void upload(Entry& entry, std::span<const std::uint32_t> pixels);
 
     SDL_Renderer& _renderer;
     int _largestSide;
-    Entries _normal, _silhouettes;
+    std::unordered_map<const void*, Entry> _entries;
+    Entry _spare;  // The latest large texture to be dropped, for a moment: its successor is often of the same size.
     std::vector<std::uint32_t> _scratch;
     std::uint64_t _frame = 0, _uploads = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -93,6 +94,19 @@ TEST_F(MixerTest, LoopsFromItsOffsetWithoutAGapAndFollowsTheVolume) {
     channel->stopLooping();
     EXPECT_TRUE(completes(*channel));
     EXPECT_EQ(heard().size(), 2U);
+}
+
+TEST_F(MixerTest, InTheBackgroundTheDeviceRestsOnlyWhileNothingPlays) {
+    const auto isResting = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; };
+    _mixer.openDevice();
+    const auto first = _mixer.play("steps.wav");
+    _mixer.set_inBackground(true);
+    ASSERT_TRUE(completes(*first));
+    ASSERT_TRUE(support::pollUntil(isResting));
+
+    ASSERT_TRUE(completes(*_mixer.play("steps.wav", {.startAt = 100})));
+    destroySingletons();
+    EXPECT_EQ(heard(), (std::vector<std::pair<int, int>>{{2000, FRAMES_IN_A_TENTH}}));
 }
 
 TEST_F(MixerTest, AMissingOrBrokenFilePlaysNothing) {

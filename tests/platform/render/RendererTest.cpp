@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Window.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/render/SoftwarePainter.h"
+#include "platform/core/Error.h"
+#include "platform/storage/Files.h"
+#include "support/PrivateDesktop.h"
+#include "support/LoopbackServer.h"
 #include "support/StageDriver.h"
 
 namespace platform {
@@ -172,6 +177,55 @@ TEST(Renderer, DrawsAndUploadsOnlyWhatChanged) {
     std::exchange(label, nullptr)->removeFromParent();
     EXPECT_TRUE(renderer.present(stage));
     EXPECT_EQ(renderer.get_textures().get_size(), 1U);
+}
+
+TEST(Renderer, PreloadsAPictureSkipsWhatItHidesAndLetsItGo) {
+    constexpr const char* ISLAND = "img/island/main.jpg";
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    Assets::preload(ISLAND);
+    ASSERT_TRUE(support::pollUntil([&] {
+        renderer.preload();
+        return !renderer.get_isPreloading();
+    }));
+    EXPECT_EQ(renderer.get_textures().get_uploadCount(), 1U);
+    EXPECT_EQ(Assets::get_decodedBytes(), 0U);
+
+    fill(stage.get_graphics(), 0xFF0000, {0, 0, 10, 10});
+    auto island = stage.addNew<Bitmap>(Assets::getBitmapData(ISLAND));
+    const auto batchesAt = [&](double x, double alpha) {
+        island->set_x(x);
+        island->set_alpha(alpha);
+        renderer.present(stage);
+        return renderer.get_batchCount();
+    };
+    EXPECT_EQ(batchesAt(0, 1), 1U);
+    EXPECT_EQ(batchesAt(1, 1), 2U);
+    EXPECT_EQ(batchesAt(0, 0.9), 2U);
+    EXPECT_EQ(renderer.get_textures().get_uploadCount(), 1U);
+
+    Assets::release(ISLAND);
+    std::exchange(island, nullptr)->removeFromParent();
+    for (int frame = 0; frame < Stage::FRAME_RATE; ++frame) renderer.present(stage);
+    EXPECT_EQ(renderer.get_textures().get_bytes(), 0U);
+}
+
+TEST(Renderer, ReportsABrokenPreloadOnce) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Assets::get_instance().addRoot(support::scratchFolder());
+    files::write(support::scratchFolder() / "cut.png", Assets::getBytes("icon.png").substr(0, 2000));
+    files::write(support::scratchFolder() / "cut.jpg", Assets::getBytes("img/island/main.jpg").substr(0, 40));
+    EXPECT_THROW(Assets::preload("cut.jpg"), Error);
+
+    int errors = 0;
+    const ScopedHandle listener = listenToUncaughtErrors([&errors](const std::exception&) { ++errors; });
+    Assets::preload("cut.png");
+    EXPECT_TRUE(support::pollUntil([&] {
+        window.get_renderer().preload();
+        return !window.get_renderer().get_isPreloading();
+    }));
+    EXPECT_EQ(errors, 1);
 }
 
 }  // namespace

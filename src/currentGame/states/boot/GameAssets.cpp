@@ -1,5 +1,8 @@
 #include "currentGame/states/boot/GameAssets.h"
 
+#include "currentGame/states/campaign/Scenery.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "currentGame/config/DefinitionTables.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/factions/FactionMember.h"
@@ -8,6 +11,17 @@
 namespace currentGame {
 
 using varesk::skeletal::ArmatureManager;
+
+void preloadPictures() {
+    using platform::Assets;
+    Assets::getBitmapData("img/units_output/texture.png")->markAsFigureSheet();
+    for (const char* id : {"img/units_output/texture.png", "img/island_output/texture.png", "img/ui_output/texture.png",
+                           "img/kit/economy_wall.png", "img/kit/window.png", "ui/img/window_general.png",
+                           "ui/img/window_pause.png", "ui/img/levelUp_button.png"}) {
+        Assets::preload(id);
+    }
+    Scenery::get_instance().prepareBackdrop();
+}
 
 void registerUiAnimations() {
     ArmatureManager::get_instance().parseData("img/ui_output/skeleton.xml", "img/ui_output/texture.xml",

@@ -4,6 +4,9 @@
 
 namespace currentGame {
 
+/// Has the large pictures that every game shows made ready in the background.
+void preloadPictures();
+
 void registerUiAnimations();
 void registerMapAnimations();
 /// The figures' skeleton, and their atlas under each member colour.

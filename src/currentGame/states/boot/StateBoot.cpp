@@ -1,5 +1,6 @@
 #include "currentGame/states/boot/StateBoot.h"
 
+#include "currentGame/states/boot/GameAssets.h"
 #include "DEF.h"
 #include "currentGame/gamestate/GameStateController.h"
 #include "currentGame/states/boot/StateInitAssets.h"
@@ -49,6 +50,7 @@ void StateBoot::init(const platform::SpritePtr& container) {
     _gameNotLoadingButton->set_buttonMode(true);
     _scope += _gameNotLoadingButton->addEventListener(platform::MouseEvent::CLICK, [this] { onClick(); });
     GameStateController::get_instance().load();
+    preloadPictures();
     _waitUntilTime = platform::runTime() + WAIT_MS;
 }
 

@@ -1,5 +1,6 @@
 #include "currentGame/states/campaign/StateInitScenario.h"
 
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -62,6 +63,7 @@ void StateInitScenario::init(const std::shared_ptr<platform::Sprite>& container)
     GameController::get_instance().set_paused(false);  // No pop-up survives a change of realm.
     varesk::AnalyticsFacade::get_instance().trackPageView("loadScenario/" + _scenarioId);
     _scenario = Scenario::get(_scenarioId);
+    Scenery::get_instance().prepareRealm(*_scenario);
     _scope += _scenario->addEventListener(platform::Event::COMPLETE, [this] { onScenarioLoaded(); });
     _scenario->loadConfig();
 }

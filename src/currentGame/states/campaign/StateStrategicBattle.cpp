@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/events/PlayerEvent.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
@@ -20,13 +21,11 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/toolkit/containers/SpriteContainer.h"
 #include "varesk/facades/AnalyticsFacade.h"
-#include "varesk/utils/RandomHelper.h"
 
 namespace currentGame {
 namespace {
 
 constexpr const char* TUTORIAL_PROVINCE = "P2";
-constexpr int BACKGROUND_COUNT = 3;
 
 std::string shuffleMessage(int left) {
     if (left <= 0) return "no shuffles left";
@@ -66,7 +65,7 @@ void StateStrategicBattle::init(const platform::SpritePtr& container) {
     if (!inPause()) varesk::MediaPlayer::get_instance().play(MUSIC_BATTLE, true);
     _uiView->require("BattleBackground")
         .set_backgroundImage(
-            fmt::format("img/backgrounds/background{:02}.png", varesk::RandomHelper::_int(1, BACKGROUND_COUNT)));
+            Scenery::get_instance().takeBackdrop());
     _heraldry = std::make_unique<DuelHeraldry>(*_uiView, _attacker, _attackerBonus, _defender, _defenderBonus);
 
     const auto field = std::make_shared<platform::Sprite>();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/ai/strategic/AIDirector.h"
 #include "currentGame/ai/strategic/BeginnersTruce.h"
 #include "currentGame/factions/FactionMember.h"
@@ -146,6 +147,7 @@ void StateStrategicMap::show() {
 
 void StateStrategicMap::onLoadingPictureFaded() {
     std::exchange(_blackCanvas, nullptr)->removeFromParent();
+    Scenery::get_instance().prepareBackdrop();
     changeUIVisibility(true);
     if (std::exchange(_showSummary, false)) openPopup(std::make_shared<StateInitialSummary>(_player));
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "currentGame/states/campaign/Scenery.h"
 #include "DEF.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -80,7 +81,7 @@ StateIdleTechTree::~StateIdleTechTree() = default;
 void StateIdleTechTree::init(const platform::SpritePtr& container) {
     StateSymbolUI::init(container);
     _background->child("townDockPoint")
-        ->addNew<platform::Bitmap>(platform::Assets::getBitmapData("img/towns/" + _scenario.mapBackground + ".png"));
+        ->addNew<platform::Bitmap>(platform::Assets::getBitmapData(Scenery::townOf(_scenario)));
     _goldText.emplace(_background->child("moneyText"));
     _incomeText.emplace(_background->child("incomeText"));
     _timeCorrection = GameState::current().get_settings().getTimeCorrectionMultiplier(_player.cpuControlled);

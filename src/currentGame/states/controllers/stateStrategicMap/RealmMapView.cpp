@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "currentGame/states/campaign/Scenery.h"
 #include "DEF.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -47,7 +48,7 @@ RealmMapView::RealmMapView(const FactionMember& player, const Scenario& scenario
     _mapContainer->set_mouseChildren(false);
 
     const auto island = _mapContainer->addNew<platform::Bitmap>(
-        platform::Assets::getBitmapData("img/island/" + scenario.mapBackground + ".jpg"));
+        platform::Assets::getBitmapData(Scenery::islandOf(scenario)));
     island->set_position((DEF::SCREEN_WIDTH - island->get_width()) / 2, (DEF::STAGE_HEIGHT - island->get_height()) / 2);
 
     _mapArmature->get_animation().stop();
