@@ -108,7 +108,8 @@ void ScreenChanges(benchmark::State& state) {
     TimedPlayer player;
     std::map<std::string, Frames> byScreen;
     for (auto _ : state) {
-        for (const Frame& frame : player.framesOf([&] { tourTheGame(player); })) byScreen[frame.screen].push_back(frame);
+        for (const Frame& frame : player.framesOf([&] { tourTheGame(player); }))
+            byScreen[frame.screen].push_back(frame);
     }
     for (const auto& [screen, frames] : byScreen) {
         fmt::print("  {:<34}{:6.1f} ms {:6.1f} ms on the processor\n", screen,

@@ -4,7 +4,7 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Boost REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer libpng libjpeg cairo harfbuzz gio-2.0 libcurl libzip zlib)
+    sdl2 SDL2_mixer libmpg123 libpng libjpeg cairo harfbuzz gio-2.0 libcurl libzip zlib)
 
 # What only the platform layer, and its tests, may see.
 add_library(system_libraries INTERFACE)

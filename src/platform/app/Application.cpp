@@ -70,7 +70,8 @@ int Application::run(int argc, const char* const* argv) const {
         Scope listeners;
         Stage& stage = Stage::get_instance();
         for (const auto change : {Event::ACTIVATE, Event::DEACTIVATE}) {
-            listeners += stage.addEventListener(change, [&stage] { Mixer::get_instance().set_inBackground(!stage.get_active()); });
+            listeners += stage.addEventListener(
+                change, [&stage] { Mixer::get_instance().set_inBackground(!stage.get_active()); });
         }
         start();
         runMainLoop(window, stage);

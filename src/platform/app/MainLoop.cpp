@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock;
 
 constexpr Time::duration FOREGROUND_PERIOD = Time::duration(1s) / Stage::FRAME_RATE;
-constexpr Time::duration BACKGROUND_PERIOD = 250ms;
+constexpr Time::duration BACKGROUND_PERIOD = 500ms;
 /// The game pauses in the background. Once its fades have ended, only ornaments move, and they are not worth drawing.
 constexpr Time::duration DRAWING_AFTER_LAST_EVENT = 3s;
 

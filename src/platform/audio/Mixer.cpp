@@ -25,10 +25,6 @@ void Mixer::set_inBackground(bool inBackground) {
     if (_device) _device->set_restsWhenSilent(inBackground);
 }
 
-void Mixer::preload(std::string_view assetId) {
-    if (_device && Assets::exists(assetId)) _device->preload(Assets::getPath(assetId));
-}
-
 std::shared_ptr<SoundChannel> Mixer::play(std::string_view assetId, const PlayOptions& options) {
     if (_device && !Assets::exists(assetId)) {
         if (_missing.emplace(assetId).second) fmt::print(stderr, "Cannot play {}: the asset is missing\n", assetId);

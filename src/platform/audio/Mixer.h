@@ -34,9 +34,6 @@ public:
     /// In the background the device is closed while nothing plays. It opens again by itself.
     void set_inBackground(bool inBackground);
 
-    /// Decodes a long sound ahead of its first use, since decoding interrupts whatever is playing.
-    void preload(std::string_view assetId);
-
     /// Null when a device is open and there is no such asset.
     std::shared_ptr<SoundChannel> play(std::string_view assetId, const PlayOptions& options = {});
 

@@ -15,10 +15,6 @@ SoundDevice::SoundDevice() : _thread([this](const std::stop_token& stopToken) { 
 
 SoundDevice::~SoundDevice() = default;
 
-void SoundDevice::preload(std::filesystem::path file) {
-    queue([file = std::move(file)](VoiceBank& bank) { bank.load(file); });
-}
-
 void SoundDevice::play(VoiceId voice, std::filesystem::path file, double startAt, bool loop, double volume) {
     queue([=, file = std::move(file)](VoiceBank& bank) { bank.play(voice, file, startAt, loop, volume); });
 }

@@ -14,7 +14,7 @@ namespace platform {
 
 class VoiceBank;
 
-/// The sound card, worked from a thread of its own: opening it and decoding a track take long, and the mixing library
+/// The sound card, worked from a thread of its own: opening it and decoding a sound take long, and the mixing library
 /// blocks every other call meanwhile. The operations only queue a command, so none of them holds up a frame.
 class SoundDevice {
 public:
@@ -30,7 +30,6 @@ public:
     SoundDevice();
     ~SoundDevice();
 
-    void preload(std::filesystem::path file);
     void play(VoiceId voice, std::filesystem::path file, double startAt, bool loop, double volume);
     void setVolume(VoiceId voice, double volume);
     void stopLooping(VoiceId voice);

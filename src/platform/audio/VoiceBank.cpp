@@ -9,6 +9,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
+
 namespace platform {
 namespace {
 
@@ -30,6 +33,16 @@ int mixerVolume(double volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0;
 }
 
+bool isLongTrack(const std::filesystem::path& file) {
+    constexpr std::uintmax_t LONGEST_EFFECT_BYTES = 256 * 1024;
+    std::error_code unreadable;
+    return file.extension() == ".mp3" && std::filesystem::file_size(file, unreadable) > LONGEST_EFFECT_BYTES;
+}
+
+void fillFromStream(int, void* bytes, int length, void* stream) {
+    static_cast<TrackStream*>(stream)->read({static_cast<unsigned char*>(bytes), static_cast<std::size_t>(length)});
+}
+
 }  // namespace
 
 void VoiceBank::FreeChunk::operator()(Mix_Chunk* chunk) const {
@@ -42,7 +55,7 @@ VoiceBank::VoiceBank() {
 }
 
 VoiceBank::~VoiceBank() {
-    _voices = {};
+    for (int channel = 0; channel < VOICE_COUNT; ++channel) release(channel);
     _sounds.clear();
     rest();
     if (_open) Mix_Quit();
@@ -68,29 +81,47 @@ void VoiceBank::set_restsWhenSilent(bool rests) {
 }
 
 Mix_Chunk* VoiceBank::load(const std::filesystem::path& file) {
-    if (!wake()) return nullptr;
     const auto [entry, isNew] = _sounds.try_emplace(file);
     if (isNew) {
         entry->second.reset(Mix_LoadWAV(file.c_str()));
-        if (!entry->second) _news.faults.push_back(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+        if (!entry->second) throw Error("{}", Mix_GetError());
     }
     return entry->second.get();
 }
 
-void VoiceBank::play(VoiceId id, const std::filesystem::path& file, double startAt, bool loop, double volume) {
-    Mix_Chunk* sound = load(file);
-    const double skipped = startAt > 0 ? std::floor(startAt * SAMPLE_RATE / 1000) * BYTES_PER_FRAME : 0;
-    const int channel = freeChannel(loop);
-    if (!sound || skipped >= sound->alen || channel == NO_CHANNEL) {
-        _news.finished.push_back(id);
-        return;
-    }
-    const auto offset = static_cast<Uint32>(skipped);
+void VoiceBank::prepare(int channel, const std::filesystem::path& file, double firstFrame, bool loop) {
     Voice& voice = _voices[channel];
-    voice = {id, Chunk(Mix_QuickLoad_RAW(sound->abuf + offset, sound->alen - offset)), loop,
-             std::chrono::steady_clock::now()};
+    if (isLongTrack(file)) {
+        voice.stream = std::make_unique<TrackStream>(file, SAMPLE_RATE, toInt(firstFrame), loop);
+        voice.part.reset(Mix_QuickLoad_RAW(_silence.data(), static_cast<Uint32>(_silence.size())));
+        Mix_RegisterEffect(channel, fillFromStream, nullptr, voice.stream.get());
+    } else if (const Mix_Chunk* sound = load(file); sound && firstFrame * BYTES_PER_FRAME < sound->alen) {
+        const auto offset = static_cast<Uint32>(firstFrame * BYTES_PER_FRAME);
+        voice.part.reset(Mix_QuickLoad_RAW(sound->abuf + offset, sound->alen - offset));
+    }
+}
+
+void VoiceBank::release(int channel) {
+    if (_voices[channel].stream) Mix_UnregisterAllEffects(channel);
+    _voices[channel] = {};
+}
+
+void VoiceBank::play(VoiceId id, const std::filesystem::path& file, double startAt, bool loop, double volume) {
+    const int channel = wake() ? freeChannel(loop) : NO_CHANNEL;
+    try {
+        if (channel != NO_CHANNEL)
+            prepare(channel, file, startAt > 0 ? std::floor(startAt * SAMPLE_RATE / 1000) : 0, loop);
+    } catch (const Error& error) {
+        _news.faults.push_back(fmt::format("Cannot play {}: {}", file.string(), error.what()));
+    }
+    if (channel == NO_CHANNEL || !_voices[channel].part) return _news.finished.push_back(id);
+
+    Voice& voice = _voices[channel];
+    voice.id = id;
+    voice.looping = loop;
+    voice.startedAt = std::chrono::steady_clock::now();
     Mix_Volume(channel, mixerVolume(volume));
-    Mix_PlayChannel(channel, voice.part.get(), loop ? -1 : 0);
+    Mix_PlayChannel(channel, voice.part.get(), loop || voice.stream ? -1 : 0);
 }
 
 void VoiceBank::setVolume(VoiceId id, double volume) {
@@ -102,13 +133,14 @@ void VoiceBank::stopLooping(VoiceId id) {
     if (channel == NO_CHANNEL || !_voices[channel].looping) return;
     Voice& voice = _voices[channel];
     voice.looping = false;
+    if (voice.stream) return voice.stream->stopLooping();
     const double lap = 1000.0 * voice.part->alen / BYTES_PER_FRAME / SAMPLE_RATE;
     const std::chrono::duration<double, std::milli> played = std::chrono::steady_clock::now() - voice.startedAt;
     Mix_ExpireChannel(channel, static_cast<int>(std::ceil(lap - std::fmod(played.count(), lap))));
 }
 
 void VoiceBank::stop(VoiceId id) {
-    if (const int channel = channelOf(id); channel != NO_CHANNEL) _voices[channel] = {};
+    if (const int channel = channelOf(id); channel != NO_CHANNEL) release(channel);
 }
 
 bool VoiceBank::expectsAnEnd() const {
@@ -117,11 +149,13 @@ bool VoiceBank::expectsAnEnd() const {
 
 SoundDevice::News VoiceBank::takeNews() {
     for (int channel = 0; channel < VOICE_COUNT; ++channel) {
-        if (!_voices[channel].part || Mix_Playing(channel)) continue;
-        _news.finished.push_back(_voices[channel].id);
-        _voices[channel] = {};
+        const Voice& voice = _voices[channel];
+        if (!voice.part || (voice.stream ? !voice.stream->get_hasEnded() : Mix_Playing(channel))) continue;
+        _news.finished.push_back(voice.id);
+        release(channel);
     }
-    if (_restsWhenSilent && std::ranges::none_of(_voices, [](const Voice& voice) { return voice.part != nullptr; })) rest();
+    if (_restsWhenSilent && std::ranges::none_of(_voices, [](const Voice& voice) { return voice.part != nullptr; }))
+        rest();
     return std::exchange(_news, {});
 }
 

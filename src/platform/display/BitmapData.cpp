@@ -61,8 +61,8 @@ std::span<const std::uint32_t> BitmapData::get_pixels() const {
 
 void BitmapData::decodeAhead() const {
     if (!_pixels.empty() || _file.empty() || _decoding) return;
-    _decoding = std::make_unique<Decoding>(
-        Decoding{std::async(std::launch::async, decode, std::cref(*this), _fileIsOpaque)});
+    _decoding =
+        std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decode, std::cref(*this), _fileIsOpaque)});
 }
 
 bool BitmapData::get_isDecoding() const {

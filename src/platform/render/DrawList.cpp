@@ -67,8 +67,8 @@ void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, doub
 void DrawList::addRecoloured(const Patch& patch, const PaintState& state) {
     const ColorTransform& color = state.color;
     const double alpha = color.get_opacity();
-    addQuad(patch, state.matrix, {color.redMultiplier, color.greenMultiplier, color.blueMultiplier},
-            alpha, Blend::OVER);
+    addQuad(patch, state.matrix, {color.redMultiplier, color.greenMultiplier, color.blueMultiplier}, alpha,
+            Blend::OVER);
 
     // A vertex's colour can only darken, so the rest of the transform is added to or taken from what is now there.
     const auto addPass = [&](Rgb amount, Blend blend) {

@@ -96,8 +96,7 @@ void showAsSilhouette(SDL_Texture& texture, bool on) {
 TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer), _largestSide(largestSide(renderer)) {}
 
 TextureCache::Entry& TextureCache::entryFor(const Revision& revision) {
-    const auto [place, isNew] =
-        _entries.try_emplace(revision.get_identity().get());
+    const auto [place, isNew] = _entries.try_emplace(revision.get_identity().get());
     if (isNew) place->second.source = revision.get_identity();
     return place->second;
 }

@@ -1,6 +1,5 @@
 #include "varesk/media/MediaPlayer.h"
 
-#include "platform/audio/Mixer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Singleton.h"
 #include "varesk/media/MediaElement.h"
@@ -36,7 +35,6 @@ void MediaPlayer::init(std::span<const CataloguedSound> catalogue, std::unique_p
                        std::unique_ptr<ISoundSettings> musicSettings) {
     for (const CataloguedSound& sound : catalogue) {
         _sounds.try_emplace(sound.id, std::make_unique<MediaElement>(sound.asset, sound.isMusic));
-        if (sound.isMusic) platform::Mixer::get_instance().preload(sound.asset);
     }
     _sfx.settings = std::move(sfxSettings);
     _music.settings = std::move(musicSettings);

@@ -58,7 +58,7 @@ TEST_F(AssetsTest, PicturesHaveHalfTheirPixelSizeAndNameTheirFileWhenBroken) {
     picture->releasePixels();
     EXPECT_EQ(picture->getPixel32(29, 9), 0x80FF0000);
 
-    write("cut.png", png.substr(0, 40));
+    write("cut.png", png.substr(0, png.find("IDAT") + 8));
     write("text.png", "no picture");
     for (const char* id : {"cut.png", "text.png"}) {
         EXPECT_THAT([id] { Assets::getBitmapData(id)->get_pixels(); }, ThrowsMessage<Error>(HasSubstr(id)));

@@ -8,6 +8,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Singleton.h"
+#include "platform/render/Owned.h"
 #include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/PrivateDesktop.h"
@@ -94,6 +95,21 @@ TEST_F(MixerTest, LoopsFromItsOffsetWithoutAGapAndFollowsTheVolume) {
     channel->stopLooping();
     EXPECT_TRUE(completes(*channel));
     EXPECT_EQ(heard().size(), 2U);
+}
+
+TEST_F(MixerTest, AStreamedTrackLoopsWithoutASeamAndEndsWithItsLap) {
+    constexpr const char* TRACK = "music/Strategic-Map-Theme.mp3";
+    _mixer.openDevice();
+    ASSERT_TRUE(completes(*_mixer.play("steps.wav", {.volume = 0})));
+    const Owned<Mix_Chunk, Mix_FreeChunk> whole(Mix_LoadWAV(Assets::getPath(TRACK).c_str()));
+    const std::string_view decoded(reinterpret_cast<const char*>(whole->abuf), whole->alen);
+    const std::size_t tenths = decoded.size() / 4 / FRAMES_IN_A_TENTH - 1;
+    const std::string lap(decoded.substr(tenths * FRAMES_IN_A_TENTH * 4));
+
+    const auto music = _mixer.play(TRACK, {.startAt = 100.0 * static_cast<double>(tenths), .loop = true});
+    ASSERT_TRUE(support::pollUntil([&] { return files::read(_output)->find(lap + lap) != std::string::npos; }));
+    music->stopLooping();
+    EXPECT_TRUE(completes(*music));
 }
 
 TEST_F(MixerTest, InTheBackgroundTheDeviceRestsOnlyWhileNothingPlays) {

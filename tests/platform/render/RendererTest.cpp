@@ -2,13 +2,13 @@
 
 #include "platform/app/Window.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Error.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/render/SoftwarePainter.h"
-#include "platform/core/Error.h"
 #include "platform/storage/Files.h"
-#include "support/PrivateDesktop.h"
 #include "support/LoopbackServer.h"
+#include "support/PrivateDesktop.h"
 #include "support/StageDriver.h"
 
 namespace platform {

@@ -1,11 +1,11 @@
 #include "currentGame/states/boot/GameAssets.h"
 
-#include "currentGame/states/campaign/Scenery.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/BitmapData.h"
 #include "currentGame/config/DefinitionTables.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/factions/FactionMember.h"
+#include "currentGame/states/campaign/Scenery.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "varesk/skeletal/factorys/ArmatureManager.h"
 
 namespace currentGame {

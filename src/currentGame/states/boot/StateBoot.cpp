@@ -1,8 +1,8 @@
 #include "currentGame/states/boot/StateBoot.h"
 
-#include "currentGame/states/boot/GameAssets.h"
 #include "DEF.h"
 #include "currentGame/gamestate/GameStateController.h"
+#include "currentGame/states/boot/GameAssets.h"
 #include "currentGame/states/boot/StateInitAssets.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"

@@ -1,6 +1,5 @@
 #include "currentGame/states/campaign/StateInitScenario.h"
 
-#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -12,6 +11,7 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/states/campaign/DuelResult.h"
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/states/campaign/StateSelectDifficulty.h"
 #include "currentGame/states/campaign/StateStrategicBackground.h"
 #include "currentGame/states/campaign/StateStrategicBattle.h"

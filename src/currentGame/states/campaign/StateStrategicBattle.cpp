@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/events/PlayerEvent.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
@@ -16,6 +15,7 @@
 #include "currentGame/states/campaign/DuelHeraldry.h"
 #include "currentGame/states/campaign/DuelLine.h"
 #include "currentGame/states/campaign/DuelResult.h"
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_UnitDetailController.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/display/MouseEvent.h"
@@ -63,9 +63,7 @@ void StateStrategicBattle::init(const platform::SpritePtr& container) {
     StateLayoutUI::init(container);
     // A stored duel may open while the game is in the background; the return starts the music then.
     if (!inPause()) varesk::MediaPlayer::get_instance().play(MUSIC_BATTLE, true);
-    _uiView->require("BattleBackground")
-        .set_backgroundImage(
-            Scenery::get_instance().takeBackdrop());
+    _uiView->require("BattleBackground").set_backgroundImage(Scenery::get_instance().takeBackdrop());
     _heraldry = std::make_unique<DuelHeraldry>(*_uiView, _attacker, _attackerBonus, _defender, _defenderBonus);
 
     const auto field = std::make_shared<platform::Sprite>();

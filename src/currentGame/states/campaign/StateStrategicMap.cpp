@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/ai/strategic/AIDirector.h"
 #include "currentGame/ai/strategic/BeginnersTruce.h"
 #include "currentGame/factions/FactionMember.h"
@@ -15,6 +14,7 @@
 #include "currentGame/rewards/RewardsManager.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/settings/StaticSettings.h"
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/states/campaign/StateInitialSummary.h"
 #include "currentGame/states/controllers/stateStrategicMap/RealmMapView.h"
 #include "currentGame/states/controllers/stateStrategicMap/StateStrategicMap_BattleTimerController.h"

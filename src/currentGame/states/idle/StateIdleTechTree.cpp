@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "currentGame/states/campaign/Scenery.h"
 #include "DEF.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -12,6 +11,7 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/scenarios/Scenario.h"
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/states/controllers/stateIdleTechTree/StateIdleTechTree_UnitDetailController.h"
 #include "currentGame/states/controllers/stateIdleTechTree/ValueTexts.h"
 #include "currentGame/states/popups/StateSettings.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "currentGame/states/campaign/Scenery.h"
 #include "DEF.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
+#include "currentGame/states/campaign/Scenery.h"
 #include "currentGame/states/controllers/stateStrategicMap/StateStrategicMap_ProvinceInfo.h"
 #include "currentGame/ui/sfx/CastleActivity.h"
 #include "currentGame/utils/StrategicInfoUtils.h"
@@ -47,8 +47,8 @@ RealmMapView::RealmMapView(const FactionMember& player, const Scenario& scenario
     _mapContainer->set_mouseEnabled(false);
     _mapContainer->set_mouseChildren(false);
 
-    const auto island = _mapContainer->addNew<platform::Bitmap>(
-        platform::Assets::getBitmapData(Scenery::islandOf(scenario)));
+    const auto island =
+        _mapContainer->addNew<platform::Bitmap>(platform::Assets::getBitmapData(Scenery::islandOf(scenario)));
     island->set_position((DEF::SCREEN_WIDTH - island->get_width()) / 2, (DEF::STAGE_HEIGHT - island->get_height()) / 2);
 
     _mapArmature->get_animation().stop();
