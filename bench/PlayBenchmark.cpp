@@ -62,8 +62,13 @@ void DuelFrames(benchmark::State& state) {
         Frames frames;
         for (int duel = 0; duel < 3; ++duel) {
             player.provokeDuel();
-            std::ranges::copy_if(player.framesOf([&] { player.fight(); }), std::back_inserter(frames),
-                                 [](const Frame& frame) { return frame.screen == "StateStrategicBattle"; });
+            player.tap("ContinueButton");
+            const auto screen = player.screens().get_state();
+            const Frames fight = player.framesOf([&] {
+                while (player.screens().get_state() == screen) player.step();
+            });
+            frames.insert(frames.end(), fight.begin(), fight.end() - 1);  // The last one is the change of screen.
+            player.waitFor("StateLevelWon");
             player.leaveResult();
         }
         reportFrames(state, frames);

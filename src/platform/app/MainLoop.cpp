@@ -18,15 +18,16 @@ using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock;
 
 constexpr Time::duration FOREGROUND_PERIOD = Time::duration(1s) / Stage::FRAME_RATE;
-constexpr Time::duration BACKGROUND_PERIOD = 500ms;
-/// The game pauses in the background. Once its fades have ended, only ornaments move, and they are not worth drawing.
-constexpr Time::duration DRAWING_AFTER_LAST_EVENT = 3s;
+constexpr Time::duration BACKGROUND_PERIOD = 250ms, ASLEEP_PERIOD = 1s;
+/// The game pauses in the background. Once its fades have ended, nothing happens that is worth drawing.
+constexpr Time::duration TIME_TO_FALL_ASLEEP = 3s;
 
 /// Set from a signal handler, on any thread.
 std::atomic<bool> endRequested = false;
 
-Time::duration periodOf(const Stage& stage) {
-    return stage.get_active() ? FOREGROUND_PERIOD : BACKGROUND_PERIOD;
+Time::duration periodOf(const Stage& stage, Time::time_point lastEvent) {
+    if (stage.get_active()) return FOREGROUND_PERIOD;
+    return Time::now() < lastEvent + TIME_TO_FALL_ASLEEP ? BACKGROUND_PERIOD : ASLEEP_PERIOD;
 }
 
 /// Sleeps for at most `wait` or until something happens, and handles all that has. Tells whether anything did.
@@ -59,8 +60,8 @@ void catchEndingSignals() {
 void runMainLoop(Window& window, Stage& stage) {
     Time::time_point lastEvent = Time::now(), lastFrame = lastEvent - FOREGROUND_PERIOD;
     while (!endRequested) {
-        if (handleEvents(window, stage, lastFrame + periodOf(stage) - Time::now())) lastEvent = Time::now();
-        const Time::duration period = periodOf(stage);
+        if (handleEvents(window, stage, lastFrame + periodOf(stage, lastEvent) - Time::now())) lastEvent = Time::now();
+        const Time::duration period = periodOf(stage, lastEvent);
         const Time::time_point now = Time::now();
         const bool isDue = now >= lastFrame + period;
         if (isDue) {
@@ -68,7 +69,7 @@ void runMainLoop(Window& window, Stage& stage) {
             lastFrame = now < lastFrame + 2 * period ? lastFrame + period : now;
             runFrame(window, stage);
         }
-        const bool isWatched = stage.get_active() || now < lastEvent + DRAWING_AFTER_LAST_EVENT;
+        const bool isWatched = period != ASLEEP_PERIOD;
         Renderer& renderer = window.get_renderer();
         if (!window.get_isMinimised() && ((isDue && isWatched) || renderer.get_isInvalid())) renderer.present(stage);
         if (isDue) renderer.preload();

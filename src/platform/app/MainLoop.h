@@ -9,7 +9,7 @@ class Window;
 void catchEndingSignals();
 
 /// Runs frames and input until the window is closed or a caught signal comes, then deactivates the stage so that the
-/// game saves. In the background it runs only two frames a second, and soon stops drawing them.
+/// game saves. In the background it runs a few frames a second, and soon only one, which it does not draw.
 /// An error in a handler is reported and survived.
 void runMainLoop(Window& window, Stage& stage);
 
