@@ -5,13 +5,11 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/gamestate/GameStateController.h"
 #include "currentGame/idle/IdleEngine.h"
-#include "currentGame/idle/IdleFactory.h"
-#include "currentGame/idle/IdleInfrastructure.h"
-#include "currentGame/idle/IdleProduct.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Singleton.h"
 #include "support/FixtureRealm.h"
+#include "support/Veteran.h"
 
 namespace {
 
@@ -30,16 +28,7 @@ void playEveryRealm() {
     for (const char* realm : {"ASGARD", "GREEK", "FROZEN", "MAIN"}) {
         support::enterFixtureRealm(realm);
         for (FactionMember* member : FactionsManager::get_instance().getAllMembers()) {
-            IdleEngine& engine = *member->strategicInfo->idleEngine;
-            for (int level = 0; level < 25; ++level) {
-                for (const auto& id : IdleInfrastructure::getIds()) engine.upgradeInfrastructure(id, true);
-                for (const auto& id : IdleFactory::getIds()) engine.upgradeFactory(id, true);
-            }
-            engine.set_money(1.234e15);
-            for (const auto& id : IdleProduct::getIds()) {
-                engine.forceProductCreation(id);
-                engine.produce(id);
-            }
+            support::Veteran::buildUp(*member->strategicInfo->idleEngine);
         }
         GameStateController::get_instance().saveAllStrategicInfos();
     }

@@ -30,18 +30,6 @@ constexpr int BUILDING_LEVEL = 25;
 /// The last enemy of every realm, the province that it always keeps, and the one that is fought over.
 constexpr const char *RIVAL = "cpu1", *STRONGHOLD = "P10", *BATTLEFIELD = "P9";
 
-void buildUp(IdleEngine& engine) {
-    for (int level = 0; level < BUILDING_LEVEL; ++level) {
-        for (const auto& id : IdleInfrastructure::getIds()) engine.upgradeInfrastructure(id, true);
-        for (const auto& id : IdleFactory::getIds()) engine.upgradeFactory(id, true);
-    }
-    engine.set_money(1.234e15);
-    for (const auto& id : IdleProduct::getIds()) {
-        engine.forceProductCreation(id);
-        engine.produce(id);
-    }
-}
-
 std::int64_t heapBytes() {
 #ifdef __SANITIZE_ADDRESS__
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
@@ -52,6 +40,18 @@ std::int64_t heapBytes() {
 }
 
 }  // namespace
+
+void Veteran::buildUp(IdleEngine& engine) {
+    for (int level = 0; level < BUILDING_LEVEL; ++level) {
+        for (const auto& id : IdleInfrastructure::getIds()) engine.upgradeInfrastructure(id, true);
+        for (const auto& id : IdleFactory::getIds()) engine.upgradeFactory(id, true);
+    }
+    engine.set_money(1.234e15);
+    for (const auto& id : IdleProduct::getIds()) {
+        engine.forceProductCreation(id);
+        engine.produce(id);
+    }
+}
 
 void Veteran::saveLateGame() {
     loadShippedTables();

@@ -5,6 +5,10 @@
 
 #include "support/Player.h"
 
+namespace currentGame {
+class IdleEngine;
+}
+
 namespace support {
 
 /// A player late in the game: all four realms open and nearly conquered, every building high, every unit in the army.
@@ -15,6 +19,8 @@ public:
         std::int64_t heapBytes, listeners, tweens, tasks, clockMembers;
     };
 
+    /// Gives an economy of the loaded realm high buildings, much money and one of every unit.
+    static void buildUp(currentGame::IdleEngine& engine);
     /// Stores such a game, with the player in the first realm. The game must not be running.
     static void saveLateGame();
     /// Starts the stored game and waits for the map.

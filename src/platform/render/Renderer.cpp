@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
@@ -48,10 +49,14 @@ void Renderer::record(Stage& stage) {
     const std::uint64_t uploads = _textures.get_uploadCount();
     // A picture that cannot be read is reported, and left out of the frames that follow.
     runGuarded([&] { record(stage, fit(width, height)); });
-    if (uploads != _textures.get_uploadCount()) invalidate();
+    _frameUploads = _textures.get_uploadCount() - uploads;
+    if (_frameUploads > 0) invalidate();
 }
 
 void Renderer::preload() {
+    // The first frame of a screen has enough to do.
+    constexpr std::uint64_t BUSY_FRAME_UPLOADS = 10;
+    if (std::exchange(_frameUploads, 0) >= BUSY_FRAME_UPLOADS) return;
     runGuarded([this] { _preloader.advance(_textures); });
 }
 

@@ -41,6 +41,7 @@ private:
     TextureCache _textures;
     Preloader _preloader;
     DrawList _recorded, _shown;
+    std::uint64_t _frameUploads = 0;
     bool _windowIsCurrent = false;
 };
 
