@@ -15,8 +15,9 @@ using varesk::skeletal::ArmatureManager;
 void preloadPictures() {
     using platform::Assets;
     Assets::getBitmapData("img/units_output/texture.png")->markAsFigureSheet();
-    for (const char* id : {"img/units_output/texture.png", "img/island_output/texture.png", "img/ui_output/texture.png",
-                           "img/kit/economy_wall.png", "img/kit/window.png", "ui/img/window_general.png", "ui/img/window_pause.png"}) {
+    for (const char* id :
+         {"img/units_output/texture.png", "img/island_output/texture.png", "img/ui_output/texture.png",
+          "img/kit/economy_wall.png", "img/kit/window.png", "ui/img/window_general.png", "ui/img/window_pause.png"}) {
         Assets::preload(id);
     }
     Scenery::get_instance().prepareBackdrop();
