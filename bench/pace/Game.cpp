@@ -13,8 +13,7 @@ namespace {
 
 using namespace currentGame;
 
-constexpr double HOUR = 3600;
-constexpr double VISIT = HOUR / 4;
+constexpr double VISIT = 15 * MINUTE;
 constexpr double ABSENCE = 4 * HOUR - VISIT;
 constexpr double PATIENCE_WHEN_OPEN = 48 * HOUR;
 constexpr double PATIENCE_WITH_VISITS = 60 * 24 * HOUR;
@@ -26,23 +25,23 @@ void enter(const std::string& realm) {
 }
 
 /// Raises expeditions at home until one takes the realm's entry province.
-bool invade(const std::string& realm, const std::string& home, RealmRecord& record, bool diary) {
+bool invade(const std::string& realm, const std::string& home, RealmRecord& record, const GameOptions& options) {
     while (record.invasions < MOST_INVASIONS) {
         enter(home);
         RealmRecord ignored;
-        const auto units = Sitting(ignored, now(), false).raiseExpedition();
+        const auto units = Sitting(ignored, now(), options).raiseExpedition();
         enter(realm);
         ++record.invasions;
-        if (Sitting(record, now(), diary).invade(units)) return true;
+        if (Sitting(record, now(), options).invade(units)) return true;
     }
     return false;
 }
 
 void conquer(const std::string& realm, RealmRecord& record, const GameOptions& options) {
     const double start = now();
-    if (!options.visits) return Sitting(record, start, options.diary).play(PATIENCE_WHEN_OPEN);
+    if (!options.visits) return Sitting(record, start, options).play(PATIENCE_WHEN_OPEN);
     while (now() - start < PATIENCE_WITH_VISITS) {
-        Sitting(record, start, options.diary).play(VISIT);
+        Sitting(record, start, options).play(VISIT);
         if (record.won) return;
         GameStateController::get_instance().saveAllStrategicInfos();
         pass(ABSENCE);
@@ -66,7 +65,7 @@ std::map<std::string, RealmRecord> playGame(const GameOptions& options) {
     std::map<std::string, RealmRecord> records;
     for (const auto& [realm, home] : ROUTE) {
         RealmRecord& record = records[realm];
-        if (home && !invade(realm, home, record, options.diary)) break;
+        if (home && !invade(realm, home, record, options)) break;
         conquer(realm, record, options);
         if (!record.won || realm == options.lastRealm) break;
     }

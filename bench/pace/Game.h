@@ -3,20 +3,10 @@
 #include <map>
 #include <string>
 
-#include "currentGame/settings/DifficultyMode.h"
+#include "pace/GameOptions.h"
 #include "pace/RealmRecord.h"
 
 namespace pace {
-
-struct GameOptions {
-    currentGame::DifficultyMode difficulty;
-    int seed = 1;
-    /// Play 15 minutes every 4 hours, instead of leaving the game open.
-    bool visits = false;
-    /// Print every duel and every new kind of building or unit.
-    bool diary = false;
-    std::string lastRealm;
-};
 
 /// Forgets the running game and starts a new one in the first realm, on a fresh virtual clock.
 void startNewGame(currentGame::DifficultyMode difficulty, int seed);

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
+#include <numeric>
 
 #include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
@@ -18,6 +18,8 @@ namespace {
 using namespace currentGame;
 using pace::RealmRecord;
 using Records = std::vector<RealmRecord>;
+using pace::HOUR;
+using pace::MINUTE;
 
 constexpr std::array DIFFICULTY_NAMES{"Easy", "Normal", "Hard", "Iron Man"};
 
@@ -44,27 +46,37 @@ std::vector<std::string> neverTrained(const std::string& realm, const Records& r
 }
 
 void printRow(const char* difficulty, const std::string& realm, const Records& records) {
+    using R = RealmRecord;
     const auto typical = [&](auto figure, double unit = 1) { return median(sorted(records, figure, unit)); };
-    const auto hours = sorted(records, &RealmRecord::won, 3600);
-    fmt::print(
-        "| {} | {} | {:.1f} ({:.1f}-{:.1f}) | {:.1f} | {:.1f} | {} | {} | {} / {} | {} | {:.0f} | {:.0f} | {:.1e} | "
-        "{:.1e} | {:.0e} | {} |\n",
-        difficulty, realm, median(hours), hours.front(), hours.back(),
-        sorted(records, &RealmRecord::firstConquest, 60).back(), typical(&RealmRecord::firstCoin, 3600),
-        sorted(records, &RealmRecord::invasions).back(), typical(&RealmRecord::attacksLost),
-        typical(&RealmRecord::attacksSuffered), typical(&RealmRecord::provincesLost),
-        typical(&RealmRecord::computerBattles), typical(&RealmRecord::longestLull, 60),
-        typical(&RealmRecord::longestSiege, 60), typical(&RealmRecord::income),
-        typical(&RealmRecord::bestComputerIncome), sorted(records, &RealmRecord::mostMoney).back(),
-        fmt::join(neverTrained(realm, records), ", "));
-    std::fflush(stdout);
+    const auto worst = [&](auto figure, double unit = 1) { return sorted(records, figure, unit).back(); };
+    const auto mean = [&](auto figure) {
+        const auto values = sorted(records, figure);
+        return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+    };
+    const auto hours = sorted(records, &R::won, HOUR);
+    const double coin = typical(&R::firstCoin, HOUR);
+    const std::vector<std::string> cells{
+        difficulty,
+        realm,
+        fmt::format("{:.1f} ({:.1f}-{:.1f})", median(hours), hours.front(), hours.back()),
+        fmt::format("{:.1f}", worst(&R::firstConquest, MINUTE)),
+        realm != pace::ROUTE[0].id ? "" : std::isinf(coin) ? "later" : fmt::format("{:.1f}", coin),
+        fmt::format("{}", worst(&R::invasions)),
+        fmt::format("{:.1f} / {:.1f}", mean(&R::attacksSuffered), mean(&R::provincesLost)),
+        fmt::format("{:.1f}", mean(&R::computerBattles)),
+        fmt::format("{:.0f} / {:.0f}", typical(&R::longestLull, MINUTE), typical(&R::longestSiege, MINUTE)),
+        fmt::format("{:.0e} / {:.0e}", typical(&R::income), typical(&R::bestComputerIncome)),
+        fmt::format("{:.0e}", worst(&R::mostMoney)),
+        fmt::format("{}", fmt::join(neverTrained(realm, records), ", ")),
+    };
+    fmt::print("| {} |\n", fmt::join(cells, " | "));
 }
 
 void printPace(pace::GameOptions options, const std::vector<int>& difficulties, int games) {
     fmt::print(
-        "| difficulty | realm | hours | first conquest | first coin | invasions | attacks lost | attacked / lost | "
-        "computer battles | lull | siege | income | computer income | most money | never trained |\n"
-        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "| difficulty | realm | hours | first conquest | first coin | invasions | attacked / lost | computer battles | "
+        "lull / siege | income / computer's | most money | never trained |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     const int firstSeed = options.seed;
     for (const int difficulty : difficulties) {
         options.difficulty = static_cast<DifficultyMode>(difficulty);
@@ -85,7 +97,7 @@ void printOpenings(const std::vector<int>& difficulties) {
         const auto mode = static_cast<DifficultyMode>(difficulty);
         fmt::print("| {} | {:.0f} s |", DIFFICULTY_NAMES[difficulty], pace::playOpening(mode, 0).longestWait);
         for (const double minutes : {0.5, 2.0, 5.0, 15.0}) {
-            fmt::print(" {:.1f} % |", 100 * pace::playOpening(mode, minutes * 60).odds);
+            fmt::print(" {:.1f} % |", 100 * pace::playOpening(mode, minutes * MINUTE).odds);
         }
         fmt::print("\n");
     }
@@ -94,7 +106,7 @@ void printOpenings(const std::vector<int>& difficulties) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    pace::GameOptions options{};
+    pace::GameOptions options;
     std::vector<int> difficulties{0, 1, 2, 3};
     int games = 5;
     bool tutorial = false;
@@ -104,6 +116,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The first game's seed");
     app.add_option("--until", options.lastRealm, "The last realm to play");
     app.add_flag("--visits", options.visits, "Play 15 minutes every 4 hours");
+    app.add_flag("--patient", options.patient, "Attack only when fully organized");
     app.add_flag("--diary", options.diary, "Print every duel and every first purchase");
     app.add_flag("--tutorial", tutorial, "Follow only the tutorial");
     CLI11_PARSE(app, argc, argv);

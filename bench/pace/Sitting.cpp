@@ -46,10 +46,10 @@ void pass(double seconds) {
     platform::Clock::get_instance().advance(platform::toInt<std::int64_t>(seconds * 1000));
 }
 
-Sitting::Sitting(RealmRecord& record, double start, bool diary)
+Sitting::Sitting(RealmRecord& record, double start, const GameOptions& options)
     : _record(record),
       _start(start),
-      _diary(diary),
+      _options(options),
       _player(*FactionsManager::get_instance().get_primaryPlayer()),
       _engine(*_player.strategicInfo->idleEngine),
       _strategist(_player),
@@ -118,8 +118,9 @@ void Sitting::step(bool leaving) {
     if (now() < _nextLookAtMap) return;
     _nextLookAtMap = now() + BETWEEN_LOOKS_AT_MAP;
     noteWealth();
+    if (_options.patient && !_player.strategicInfo->get_actionTimer().isDue()) return;
     if (const auto target = _strategist.chooseAttack()) {
-        if (!duel(_player, *ProvincesManager::get_instance().getOwner(*target), *target)) ++_record.attacksLost;
+        duel(_player, *ProvincesManager::get_instance().getOwner(*target), *target);
         openMap();
     }
 }
@@ -158,7 +159,6 @@ void Sitting::spend(bool leaving) {
                 break;
         }
         if (first) write("first " + id);
-        ++_record.purchases;
         noteAction();
     }
 }
@@ -232,7 +232,7 @@ void Sitting::noteWealth() {
 }
 
 void Sitting::write(const std::string& entry) const {
-    if (_diary) fmt::print("{:7.1f} min {:8.2g}/s  {}\n", (now() - _start) / 60, _engine.globalIncomeRate, entry);
+    if (_options.diary) fmt::print("{:7.1f} min {:8.2g}/s  {}\n", (now() - _start) / MINUTE, _engine.globalIncomeRate, entry);
 }
 
 }  // namespace pace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "currentGame/events/StrategicAttackEvent.h"
+#include "pace/GameOptions.h"
 #include "pace/RealmRecord.h"
 #include "support/Strategist.h"
 
@@ -19,7 +20,7 @@ void pass(double seconds);
 class Sitting {
 public:
     /// The record's times count from `start`.
-    Sitting(RealmRecord& record, double start, bool diary);
+    Sitting(RealmRecord& record, double start, const GameOptions& options);
 
     /// Plays until the time is up or the realm is won.
     void play(double seconds);
@@ -48,7 +49,7 @@ private:
 
     RealmRecord& _record;
     const double _start;
-    const bool _diary;
+    const GameOptions& _options;
     Member& _player;
     currentGame::IdleEngine& _engine;
     const support::Strategist _strategist;

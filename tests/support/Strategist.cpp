@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <map>
 
-#include "currentGame/config/UnitsConfig.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/idle/IdleFactory.h"
 #include "currentGame/idle/IdleInfrastructure.h"
 #include "currentGame/idle/IdleProduct.h"
+#include "currentGame/mapElements/units/Unit.h"
+#include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/utils/StrategicInfoUtils.h"
 
@@ -35,8 +36,14 @@ constexpr double ODDS_WHEN_EARLY = 0.9;
 /// An early attack must also be cheap.
 constexpr double LOSSES_WHEN_EARLY = 2.5;
 
+/// Closer to a unit's worth in a duel than its rating, which counts the attack against magic armour thrice.
 double strength(const std::string& unitId) {
-    return UnitsConfig::get_instance().getUnitRatingFor(unitId)->rating;
+    const Unit& unit = *UnitFactory::get_instance().getPrototypeFor(unitId);
+    double attack = 0;
+    for (const TargetType armor : {TargetType::SOFT, TargetType::HARD, TargetType::MAGIC}) {
+        attack += unit.getAttackForArmorType(armor) / 3.0;
+    }
+    return attack * (1 + 0.75 * unit.get_criticalRatio()) + 0.6 * unit.get_defense();
 }
 
 struct Forecast {
@@ -145,12 +152,17 @@ std::optional<std::string> Strategist::chooseAttack() const {
         if (!forecasts.contains(owner)) forecasts[owner] = forecast(_player, *owner);
         const auto [odds, losses] = forecasts[owner];
         if (isOrganized() ? odds < ODDS_WHEN_ORGANIZED : odds < ODDS_WHEN_EARLY || losses > LOSSES_WHEN_EARLY) continue;
-        const double score = odds + (opensBuilding(id) ? 0.3 : 0);
+        const double score = odds + (opensBuilding(id) ? 0.2 : 0) + 0.1 * threatOf(*owner);
         if (score <= bestScore) continue;
         best = id;
         bestScore = score;
     }
     return best;
+}
+
+/// Every attack on the player restarts its organization, so a neighbour who is ready sooner must go first.
+double Strategist::threatOf(const FactionMember& enemy) const {
+    return _info.get_actionTimer().get_totalSeconds() / (enemy.strategicInfo->get_actionTimer().get_totalSeconds() / 4);
 }
 
 bool Strategist::opensBuilding(const std::string& provinceId) const {

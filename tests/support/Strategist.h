@@ -44,6 +44,7 @@ private:
     /// The strongest kind within easy reach, or the next level of the factory that will unlock it.
     std::optional<Purchase> stepTowardsBestUnit(std::string& unitId) const;
     int countUnitsAsGoodAs(const std::string& unitId) const;
+    double threatOf(const currentGame::FactionMember& enemy) const;
     bool opensBuilding(const std::string& provinceId) const;
     bool isOrganized() const;
 
