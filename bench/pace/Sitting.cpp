@@ -31,6 +31,8 @@ constexpr double BETWEEN_LOOKS_AT_MAP = 30;
 constexpr double AROUND_A_DUEL = 15;
 constexpr double BLOW = 1;
 constexpr double BEFORE_LEAVING = 30;
+/// Long enough for the computer members, all organized by then, to strike first.
+constexpr double SHOPPING_AFTER_ABSENCE = 180;
 
 constexpr int TAPS_PER_STEP = 4;
 constexpr int SHUFFLES = 3;
@@ -65,6 +67,7 @@ Sitting::Sitting(RealmRecord& record, double start, const GameOptions& options)
 void Sitting::play(double seconds) {
     const double end = now() + seconds;
     openMap();
+    if (now() > _start) _nextLookAtMap = now() + SHOPPING_AFTER_ABSENCE;
     while (now() < end && !_record.won) {
         step(now() > end - BEFORE_LEAVING);
         if (FactionsManager::get_instance().isCPUDestroyed()) _record.won = now() - _start;
