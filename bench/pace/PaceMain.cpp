@@ -60,7 +60,9 @@ void printRow(const char* difficulty, const std::string& realm, const Records& r
         realm,
         fmt::format("{:.1f} ({:.1f}-{:.1f})", median(hours), hours.front(), hours.back()),
         fmt::format("{:.1f}", worst(&R::firstConquest, MINUTE)),
-        realm != pace::ROUTE[0].id ? "" : std::isinf(coin) ? "later" : fmt::format("{:.1f}", coin),
+        realm != pace::ROUTE[0].id ? ""
+        : std::isinf(coin)         ? "later"
+                                   : fmt::format("{:.1f}", coin),
         fmt::format("{}", worst(&R::invasions)),
         fmt::format("{:.1f} / {:.1f}", mean(&R::attacksSuffered), mean(&R::provincesLost)),
         fmt::format("{:.1f}", mean(&R::computerBattles)),

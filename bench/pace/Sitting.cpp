@@ -235,7 +235,8 @@ void Sitting::noteWealth() {
 }
 
 void Sitting::write(const std::string& entry) const {
-    if (_options.diary) fmt::print("{:7.1f} min {:8.2g}/s  {}\n", (now() - _start) / MINUTE, _engine.globalIncomeRate, entry);
+    if (_options.diary)
+        fmt::print("{:7.1f} min {:8.2g}/s  {}\n", (now() - _start) / MINUTE, _engine.globalIncomeRate, entry);
 }
 
 }  // namespace pace

@@ -77,7 +77,7 @@ TEST_F(Duel, DefeatCostsTheFallenButNoProvince) {
 }
 
 TEST_F(Duel, RetreatFinishesTheExchangeAndKeepsTheLiving) {
-    attackWith({{"KNIGHT", 3}}, {{"KNIGHT", 3}});
+    attackWith({{"SOLDIER", 3}}, {{"SOLDIER", 3}});  // Too feeble to kill each other in one exchange.
     EXPECT_FALSE(find("RetreatButton"));
     tap("ContinueButton");
     ASSERT_TRUE(reaches(ATTACK));
@@ -86,7 +86,7 @@ TEST_F(Duel, RetreatFinishesTheExchangeAndKeepsTheLiving) {
     waitFor("StateLevelLose");
     leaveResult();
     EXPECT_EQ(ownerOf("P2"), "cpu1");
-    EXPECT_EQ(army(), (Army{{"KNIGHT", 3}}));
+    EXPECT_EQ(army(), (Army{{"SOLDIER", 3}}));
 }
 
 TEST_F(Duel, ThreeShufflesRedrawBothLines) {

@@ -27,9 +27,9 @@ TEST(PlayingTheEconomy, EarnsAndTrainsUnderTheMapAndIsAllThereAfterARestart) {
     player.tap("closeButton");
     player.waitForMap();
     player.skip(1min);
-    player.runFor(1);
+    // The computer members' own news soon pushes the line out.
+    EXPECT_TRUE(player.runUntil([&] { return player.shows("New Peasant available!"); }));
     EXPECT_GT(player.money(), money);
-    EXPECT_TRUE(player.shows("New Peasant available!"));
 
     player.openEconomy();
     openTab(player, "trainTabButton");
