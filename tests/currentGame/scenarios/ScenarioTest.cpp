@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "currentGame/ai/strategic/AIDirector.h"
+#include "currentGame/config/ProvincesConfig.h"
 #include "currentGame/config/DefinitionTables.h"
 #include "currentGame/config/FactionMembersConfig.h"
 #include "currentGame/config/IdleUnitsConfig.h"
@@ -75,11 +76,13 @@ TEST(Scenario, DropsMembersThatFitNowhere) {
     EXPECT_EQ(member("cpu1").name, "Red Duke");
 }
 
-TEST(Scenario, AUnitOfAnUnknownFactoryStopsTheLoad) {
+TEST(Scenario, AnUnknownFactoryOrOwnerStopsTheLoad) {
     support::enterFixtureRealm();
     EXPECT_THAT([] { IdleUnitsConfig::get_instance().load("assets/config/Scenarios/FROZEN/Idle Units.csv"); },
                 testing::ThrowsMessage<platform::Error>(
                     testing::HasSubstr("FROZEN/Idle Units.csv, row \"WIZARD\", column FACTORY")));
+    EXPECT_THAT([] { ProvincesConfig::get_instance().loadData("ID,OWNER\nP9,nobody"); },
+                testing::ThrowsMessage<platform::Error>(testing::HasSubstr("Provinces.csv, row \"P9\", column OWNER")));
 }
 
 TEST(Scenario, EveryShippedRealmAssembles) {
