@@ -8,8 +8,8 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Singleton.h"
-#include "support/FixtureRealm.h"
-#include "support/Veteran.h"
+#include "support/game/FixtureRealm.h"
+#include "support/game/Veteran.h"
 
 namespace {
 

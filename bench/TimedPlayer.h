@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/PrivateDesktop.h"
-#include "support/Veteran.h"
+#include "support/game/Veteran.h"
 
 namespace bench {
 

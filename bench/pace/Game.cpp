@@ -6,7 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Singleton.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 namespace pace {
 namespace {

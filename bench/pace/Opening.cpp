@@ -10,7 +10,7 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "pace/Game.h"
 #include "pace/Sitting.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 namespace pace {
 

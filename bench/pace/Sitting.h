@@ -7,7 +7,7 @@
 #include "currentGame/events/StrategicAttackEvent.h"
 #include "pace/GameOptions.h"
 #include "pace/RealmRecord.h"
-#include "support/Strategist.h"
+#include "support/game/Strategist.h"
 
 namespace pace {
 

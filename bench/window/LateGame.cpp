@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/Veteran.h"
+#include "support/game/Veteran.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::filesystem::exists(argv[1])) {

@@ -21,7 +21,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/toolkit/Component.h"
 #include "platform/toolkit/LayoutBuilder.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/gamestate/GameStateManager.h"
 #include "varesk/skeletal/Armature.h"
 #include "varesk/skeletal/factorys/ArmatureManager.h"

@@ -4,8 +4,8 @@
 #include "fuzz/FuzzTarget.h"
 #include "platform/assets/Assets.h"
 #include "platform/tilemap/TiledMap.h"
-#include "support/FixtureRealm.h"
 #include "support/HexMaps.h"
+#include "support/game/FixtureRealm.h"
 
 std::vector<std::string> fuzz::prepare() {
     support::enterHexRealm();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 /// A newcomer who knows nothing of the screens, and taps only where a hand points.
 class Beginner : public support::Player {

@@ -14,7 +14,7 @@
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/toolkit/Component.h"
-#include "support/Player.h"
+#include "support/game/Player.h"
 #include "varesk/media/MediaPlayer.h"
 #include "varesk/statelib/StateManager.h"
 #include "varesk/util/NumberUtil.h"

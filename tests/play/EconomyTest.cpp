@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/states/campaign/StateStrategicMap.h"
-#include "support/Player.h"
 #include "support/SaveHistory.h"
+#include "support/game/Player.h"
 
 namespace currentGame {
 namespace {

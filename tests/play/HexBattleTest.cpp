@@ -11,10 +11,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/display/KeyboardEvent.h"
-#include "support/BattleScreen.h"
-#include "support/FixtureRealm.h"
 #include "support/HexMaps.h"
 #include "support/StageDriver.h"
+#include "support/game/BattleScreen.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 

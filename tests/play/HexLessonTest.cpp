@@ -8,10 +8,10 @@
 #include "currentGame/tutorial/TutorialDirector.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Graphics.h"
-#include "support/BattleScreen.h"
-#include "support/FixtureRealm.h"
 #include "support/HexMaps.h"
 #include "support/StageDriver.h"
+#include "support/game/BattleScreen.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 

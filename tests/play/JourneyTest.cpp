@@ -14,7 +14,7 @@
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/core/Clock.h"
 #include "play/Beginner.h"
-#include "support/Strategist.h"
+#include "support/game/Strategist.h"
 
 namespace currentGame {
 namespace {

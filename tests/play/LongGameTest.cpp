@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Veteran.h"
+#include "support/game/Veteran.h"
 
 namespace currentGame {
 namespace {

@@ -11,7 +11,7 @@
 #include "currentGame/states/campaign/StateStrategicMap.h"
 #include "currentGame/states/controllers/stateStrategicMap/RealmMapView.h"
 #include "platform/display/TextField.h"
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 /// A new game, on the map of the first realm.
 class MapFixture : public testing::Test, protected support::Player {

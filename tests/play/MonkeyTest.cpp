@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Strings.h"
-#include "support/Monkey.h"
+#include "support/game/Monkey.h"
 
 namespace {
 

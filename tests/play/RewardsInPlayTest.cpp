@@ -6,7 +6,7 @@
 #include "currentGame/rewards/Reward.h"
 #include "currentGame/rewards/RewardIcon.h"
 #include "currentGame/settings/StaticSettings.h"
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 namespace currentGame {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/toolkit/controls/CheckBox.h"
 #include "platform/toolkit/controls/HSlider.h"
-#include "support/Player.h"
+#include "support/game/Player.h"
 #include "varesk/media/MediaPlayer.h"
 
 namespace currentGame {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "currentGame/gamestate/GameState.h"
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 namespace currentGame {
 namespace {

@@ -71,12 +71,12 @@ Words toWords(const Bytes& bytes) {
 Words decodeLayerData(std::string_view text, std::string_view encoding, std::string_view compression,
                       std::size_t count) {
     if (encoding != "csv" && encoding != "base64") throw Error("the encoding \"{}\" is not supported", encoding);
-    if (compression != "" && compression != "zlib" && compression != "gzip") {
+    if (!compression.empty() && compression != "zlib" && compression != "gzip") {
         throw Error("the compression \"{}\" is not supported", compression);
     }
-    const Words words = encoding == "csv"     ? fromCsv(text)
-                        : compression.empty() ? toWords(fromBase64(text))
-                                              : toWords(unpack(fromBase64(text), count * WORD_SIZE));
+    Words words = encoding == "csv"     ? fromCsv(text)
+                  : compression.empty() ? toWords(fromBase64(text))
+                                        : toWords(unpack(fromBase64(text), count * WORD_SIZE));
     if (words.size() != count) throw Error("the data holds {} tiles instead of {}", words.size(), count);
     return words;
 }

@@ -17,8 +17,8 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/scenarios/ScenariosEnum.h"
-#include "support/FixtureRealm.h"
 #include "support/TraceLog.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

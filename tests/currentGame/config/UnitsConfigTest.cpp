@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Strings.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

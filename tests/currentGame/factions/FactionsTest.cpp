@@ -11,7 +11,7 @@
 #include "currentGame/settings/DifficultyMode.h"
 #include "currentGame/utils/StrategicInfoUtils.h"
 #include "platform/core/Random.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

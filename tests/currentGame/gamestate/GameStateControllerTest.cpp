@@ -6,9 +6,9 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/provinces/ProvincesManager.h"
-#include "support/FixtureRealm.h"
 #include "support/TraceLog.h"
 #include "support/VirtualTime.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/facades/AnalyticsFacade.h"
 
 namespace currentGame {

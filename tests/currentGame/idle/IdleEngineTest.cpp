@@ -10,8 +10,8 @@
 #include "currentGame/idle/IdleProduct.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
-#include "support/FixtureRealm.h"
 #include "support/VirtualTime.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Pointer.h"
-#include "support/FixtureRealm.h"
 #include "support/StageDriver.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

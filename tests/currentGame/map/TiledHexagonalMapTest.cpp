@@ -10,7 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/tilemap/TiledMap.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/skeletal/Armature.h"
 
 namespace currentGame {

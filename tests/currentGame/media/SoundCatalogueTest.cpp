@@ -9,7 +9,7 @@
 #include "currentGame/settings/Settings.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Singleton.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/gamestate/GameStateManager.h"
 #include "varesk/media/MediaElement.h"
 

@@ -13,9 +13,9 @@
 #include "currentGame/states/boot/GameAssets.h"
 #include "currentGame/states/popups/StateSpendRewardPopup.h"
 #include "platform/core/Random.h"
-#include "support/FixtureRealm.h"
-#include "support/ScreenDriver.h"
 #include "support/VirtualTime.h"
+#include "support/game/FixtureRealm.h"
+#include "support/game/ScreenDriver.h"
 
 namespace currentGame {
 namespace {

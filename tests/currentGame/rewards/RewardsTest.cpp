@@ -11,8 +11,8 @@
 #include "currentGame/rewards/kinds/PremiumCurrencyReward.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
-#include "support/FixtureRealm.h"
 #include "support/VirtualTime.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

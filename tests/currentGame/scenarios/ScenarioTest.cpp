@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "currentGame/ai/strategic/AIDirector.h"
-#include "currentGame/config/ProvincesConfig.h"
 #include "currentGame/config/DefinitionTables.h"
 #include "currentGame/config/FactionMembersConfig.h"
 #include "currentGame/config/IdleUnitsConfig.h"
+#include "currentGame/config/ProvincesConfig.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/idle/IdleProduct.h"
 #include "currentGame/provinces/ProvincesManager.h"
-#include "support/FixtureRealm.h"
 #include "support/TraceLog.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

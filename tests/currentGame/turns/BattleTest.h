@@ -7,7 +7,7 @@
 #include "currentGame/mapElements/buildings/Building.h"
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/turns/TurnManager.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 /// The rules of a hex battle on a sketched map, without a screen. player1 and squire are allied, as are cpu2 and cpu3.
 class BattleTest : public MapTest {

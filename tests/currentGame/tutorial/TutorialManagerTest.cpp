@@ -4,7 +4,7 @@
 
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/settings/StaticSettings.h"
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 #include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {

@@ -8,7 +8,7 @@
 #include "currentGame/states/boot/GameAssets.h"
 #include "currentGame/ui/sfx/AttackPredictionSprite.h"
 #include "currentGame/ui/sfx/TurnMessageSprite.h"
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 #include "varesk/skeletal/factorys/ArmatureManager.h"
 
 namespace currentGame {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

@@ -68,7 +68,7 @@ ArmaturePtr BaseFactory::buildArmature(std::string_view armatureName, std::strin
     if (entry == _skeletons.end()) return nullptr;
     const auto& [foundName, skeleton] = *entry;
 
-    const ArmaturePtr armature = generateArmature();
+    ArmaturePtr armature = generateArmature();
     armature->name = armatureName;
     armature->get_animation().set_animationData(
         findAnimation(*skeleton, animationName.empty() ? armatureName : animationName));
@@ -76,7 +76,7 @@ ArmaturePtr BaseFactory::buildArmature(std::string_view armatureName, std::strin
     for (const std::string& boneName : definition->get_boneNames()) {
         const auto data = definition->getBoneData(boneName);
         try {
-            const BonePtr bone = buildBone(*data, foundName, atlasName.empty() ? foundName : atlasName);
+            BonePtr bone = buildBone(*data, foundName, atlasName.empty() ? foundName : atlasName);
             bone->name = boneName;
             armature->addBone(bone, data->parent);
         } catch (const platform::Error& error) {
@@ -104,7 +104,7 @@ std::shared_ptr<const AnimationData> BaseFactory::findAnimation(const SkeletonDa
 BonePtr BaseFactory::buildBone(const BoneData& data, std::string_view skeletonName, std::string_view atlasName) const {
     const SkeletonPtr skeleton = getSkeletonData(skeletonName);
     const AtlasPtr atlas = getTextureAtlas(atlasName);
-    const BonePtr bone = generateBone();
+    BonePtr bone = generateBone();
     bone->origin = data.node;
     // Backwards, so that the first slot filled makes room for all, and the bone ends up showing slot 0.
     for (int slot = static_cast<int>(data.displayNames.size()) - 1; slot >= 0; --slot) {

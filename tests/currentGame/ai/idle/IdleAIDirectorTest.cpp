@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "currentGame/idle/IdleEngine.h"
-#include "support/FixtureRealm.h"
 #include "support/VirtualTime.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

@@ -8,8 +8,8 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "platform/core/Scope.h"
-#include "support/FixtureRealm.h"
 #include "support/VirtualTime.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

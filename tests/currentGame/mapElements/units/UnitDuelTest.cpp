@@ -5,7 +5,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/display/BitmapData.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/skeletal/Armature.h"
 #include "varesk/skeletal/animation/WorldClock.h"
 

@@ -11,7 +11,7 @@
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/ui/UIDirectorManager.h"
 #include "graph/Center.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 namespace currentGame {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/services/Consent.h"
 #include "platform/services/LaunchSettings.h"
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 #include "varesk/facades/CrashFacade.h"
 #include "varesk/gamestate/GameStateManager.h"
 

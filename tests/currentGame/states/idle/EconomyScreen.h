@@ -10,8 +10,8 @@
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/states/boot/GameAssets.h"
 #include "currentGame/states/idle/StateIdleTechTree.h"
-#include "support/FixtureRealm.h"
-#include "support/ScreenDriver.h"
+#include "support/game/FixtureRealm.h"
+#include "support/game/ScreenDriver.h"
 
 namespace currentGame {
 

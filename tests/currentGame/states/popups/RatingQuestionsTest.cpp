@@ -4,7 +4,7 @@
 #include "currentGame/states/popups/StatePreRateUsPopup.h"
 #include "platform/services/LaunchSettings.h"
 #include "support/FakeBrowser.h"
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 #include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {

@@ -4,7 +4,7 @@
 
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/gamestate/GameState.h"
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 
 namespace currentGame {
 namespace {

@@ -5,7 +5,7 @@
 #include "currentGame/gameController/GameController.h"
 #include "platform/services/LaunchSettings.h"
 #include "support/FakeBrowser.h"
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 
 namespace currentGame {
 namespace {

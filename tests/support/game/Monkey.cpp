@@ -1,4 +1,4 @@
-#include "support/Monkey.h"
+#include "support/game/Monkey.h"
 
 #include <fmt/ranges.h>
 

@@ -1,4 +1,4 @@
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 
 #include "currentGame/config/DefinitionTables.h"
 #include "currentGame/config/UnitsConfig.h"

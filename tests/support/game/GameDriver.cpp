@@ -1,4 +1,4 @@
-#include "support/GameDriver.h"
+#include "support/game/GameDriver.h"
 
 #include <gtest/gtest.h>
 

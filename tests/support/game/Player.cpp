@@ -1,4 +1,4 @@
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 #include "currentGame/events/StrategicAttackEvent.h"
 #include "currentGame/factions/FactionMember.h"

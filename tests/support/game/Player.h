@@ -4,7 +4,7 @@
 #include <string>
 
 #include "currentGame/settings/DifficultyMode.h"
-#include "support/GameDriver.h"
+#include "support/game/GameDriver.h"
 
 namespace currentGame {
 class FactionMember;

@@ -1,8 +1,8 @@
 // Apart from the other map helpers, which the platform's tests use without the game.
 
 #include "currentGame/states/boot/GameAssets.h"
-#include "support/FixtureRealm.h"
 #include "support/HexMaps.h"
+#include "support/game/FixtureRealm.h"
 
 namespace support {
 

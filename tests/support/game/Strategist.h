@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/InstantDuel.h"
+#include "support/game/InstantDuel.h"
 
 namespace currentGame {
 class IdleEngine;

@@ -1,4 +1,4 @@
-#include "support/Strategist.h"
+#include "support/game/Strategist.h"
 
 #include <algorithm>
 #include <map>

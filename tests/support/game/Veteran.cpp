@@ -1,4 +1,4 @@
-#include "support/Veteran.h"
+#include "support/game/Veteran.h"
 
 #include <malloc.h>
 
@@ -14,7 +14,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Tweener.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/skeletal/animation/WorldClock.h"
 
 #ifdef __SANITIZE_ADDRESS__

@@ -1,4 +1,4 @@
-#include "support/BattleScreen.h"
+#include "support/game/BattleScreen.h"
 
 #include "currentGame/ai/tactic/BaseAIDirector.h"
 #include "currentGame/ai/tactic/TacticBehaviour.h"
@@ -24,7 +24,7 @@
 #include "platform/tilemap/TiledMap.h"
 #include "platform/toolkit/Components.h"
 #include "platform/toolkit/LayoutBuilder.h"
-#include "support/FixtureRealm.h"
+#include "support/game/FixtureRealm.h"
 #include "varesk/skeletal/animation/WorldClock.h"
 
 namespace support {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 namespace support {
 

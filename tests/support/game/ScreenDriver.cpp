@@ -1,4 +1,4 @@
-#include "support/ScreenDriver.h"
+#include "support/game/ScreenDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/InstantDuel.h"
+#include "support/game/InstantDuel.h"
 
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"

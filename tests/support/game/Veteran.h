@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "support/Player.h"
+#include "support/game/Player.h"
 
 namespace currentGame {
 class IdleEngine;
