@@ -68,9 +68,10 @@ std::string describeHoldings() {
     int levels = 0;
     for (const auto& building : info.idleEngine->get_infrastructures()) levels += building.second.owned;
     for (const auto& building : info.idleEngine->get_factories()) levels += building.second.owned;
-    return fmt::format("{}: {} money, {} diamonds, {} coins, {} levels, {}, {}", record.get_currentScenario(),
-                       Player::money(), record.premiumCoins, record.restartCoins, levels, info.get_provinces(),
-                       Player::army());
+    // The loaded realm: after a tap on a gateway the record already names the next one.
+    const std::string& realm = FactionMembersConfig::get_instance().scenarioId;
+    return fmt::format("{}: {} money, {} diamonds, {} coins, {} levels, {}, {}", realm, Player::money(),
+                       record.premiumCoins, record.restartCoins, levels, info.get_provinces(), Player::army());
 }
 
 }  // namespace
