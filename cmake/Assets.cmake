@@ -1,8 +1,11 @@
 # The game reads one folder beside its executable: the hand-written assets, the fonts, and everything cooked from art/.
 set(ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 
+# The build's own folder holds copies of the fonts; an installed game links to the system's files instead.
 find_path(VOLLKORN_DIR Vollkorn-Bold.ttf PATHS /usr/share/fonts/truetype/vollkorn REQUIRED)
+set(VOLLKORN_FILES)
 foreach(weight Regular Medium SemiBold Bold ExtraBold Black)
+    list(APPEND VOLLKORN_FILES Vollkorn-${weight}.ttf)
     configure_file(${VOLLKORN_DIR}/Vollkorn-${weight}.ttf ${ASSETS_DIR}/fonts/Vollkorn-${weight}.ttf COPYONLY)
 endforeach()
 

@@ -1,24 +1,74 @@
+# What `cmake --install` puts in place and `cpack` packs: the game, its assets, and what the desktop and Debian read.
 # The program looks for its assets in ../share/corvantis/assets from its own folder, so the tree can be moved whole.
-install(TARGETS corvantis DESTINATION bin)
-install(DIRECTORY ${ASSETS_DIR} DESTINATION share/corvantis PATTERN ".*" EXCLUDE)
-install(FILES ${ASSETS_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME corvantis.png)
+set(PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
+set(ICONS_DIR ${PROJECT_BINARY_DIR}/icons)
+set(ICON_SIZES 16 32 48 64 128 256)
+
+# The changelog and the software centres' description name the version that is built, so a new one needs an entry.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    packaging/changelog packaging/game.corvantis.Corvantis.metainfo.xml)
+file(STRINGS packaging/changelog changelog_head LIMIT_COUNT 1)
+file(STRINGS packaging/game.corvantis.Corvantis.metainfo.xml metainfo_release REGEX "<release " LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^corvantis \\(${PROJECT_VERSION}\\) " OR
+   NOT metainfo_release MATCHES "version=\"${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "packaging/changelog and the top release of the metainfo file must name ${PROJECT_VERSION}")
+endif()
+
+# Debian wants both compressed, and without a time stamp, so that the same sources give the same package.
+set(compressed ${PACKAGING_DIR}/corvantis.6.gz ${PACKAGING_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy packaging/corvantis.6 packaging/changelog ${PACKAGING_DIR}
+    COMMAND gzip -9nf ${PACKAGING_DIR}/corvantis.6 ${PACKAGING_DIR}/changelog
+    DEPENDS packaging/corvantis.6 packaging/changelog
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    VERBATIM)
+
+# The icon is drawn anew for each size, which keeps the small ones sharp.
+file(GLOB_RECURSE icon_inputs CONFIGURE_DEPENDS art/common/*.svg art/pictures/*.svg tools/cook/*.py)
+add_custom_command(OUTPUT ${ICONS_DIR}/drawn
+    COMMAND ${COOK_PYTHON} tools/cook --icons ${ICON_SIZES} --out ${ICONS_DIR} --cache ${PROJECT_SOURCE_DIR}/build/cook-cache
+    COMMAND ${CMAKE_COMMAND} -E touch ${ICONS_DIR}/drawn
+    DEPENDS ${icon_inputs}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Drawing the desktop's icons"
+    VERBATIM)
+add_custom_target(packaging ALL DEPENDS ${compressed} ${ICONS_DIR}/drawn)
+
+# Debian keeps games in a folder of their own; the assets are found from there all the same.
+install(TARGETS corvantis DESTINATION games)
+install(DIRECTORY ${ASSETS_DIR} DESTINATION share/corvantis PATTERN ".*" EXCLUDE PATTERN fonts EXCLUDE)
+install(DIRECTORY ${ICONS_DIR}/ DESTINATION share/icons/hicolor PATTERN drawn EXCLUDE)
 install(FILES packaging/corvantis.desktop DESTINATION share/applications)
-install(FILES packaging/corvantis.6 DESTINATION share/man/man6)
-install(FILES README.md DESTINATION share/doc/corvantis)
-# The font travels with the game and the music is played on the soundfont, so their licences go along.
-foreach(package fonts-vollkorn fluidr3mono-gm-soundfont)
-    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/corvantis RENAME ${package}.copyright OPTIONAL)
-endforeach()
+install(FILES packaging/game.corvantis.Corvantis.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${PACKAGING_DIR}/corvantis.6.gz DESTINATION share/man/man6)
+install(FILES README.md packaging/copyright ${PACKAGING_DIR}/changelog.gz DESTINATION share/doc/corvantis)
+
+# The fonts are the system's own (the package depends on fonts-vollkorn), so the installed assets link to them:
+# relatively within one top folder, as Debian asks, and absolutely into another.
+install(CODE "
+    set(fonts \"\${CMAKE_INSTALL_PREFIX}/share/corvantis/assets/fonts\")
+    string(REGEX MATCH \"^/[^/]*\" own_top \"\${fonts}\")
+    string(REGEX MATCH \"^/[^/]*\" font_top \"${VOLLKORN_DIR}\")
+    set(target \"${VOLLKORN_DIR}\")
+    if(own_top STREQUAL font_top)
+        file(RELATIVE_PATH target \"\${fonts}\" \"${VOLLKORN_DIR}\")
+    endif()
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${fonts}\")
+    foreach(font ${VOLLKORN_FILES})
+        message(STATUS \"Linking: \$ENV{DESTDIR}\${fonts}/\${font} -> \${target}/\${font}\")
+        file(CREATE_LINK \"\${target}/\${font}\" \"\$ENV{DESTDIR}\${fonts}/\${font}\" SYMBOLIC)
+    endforeach()
+")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvantis)
-set(CPACK_PACKAGE_CONTACT "The Corvantis developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Idle economy and conquest of four realms")
+set(CPACK_PACKAGE_CONTACT "Corvantis developers <developers@corvantis.game>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idle economy and conquest of four realms")
 set(CPACK_PACKAGE_DESCRIPTION "Build an economy that keeps earning while the game is closed, train an army,\nand take the provinces of four realms in duels.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so the scan of shared libraries does not see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri")
+# OpenGL is loaded at run time, so the scan of shared libraries does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, fonts-vollkorn")
 include(CPack)

@@ -11,6 +11,7 @@ from PIL import Image
 from cook import raster
 from cook.cli import cook
 from cook.errors import CookError
+from cook.icons import desktop_icons
 from cook.project import Project
 from cook.rigs.contact_sheet import contact_sheet
 
@@ -56,6 +57,23 @@ class CookTest(unittest.TestCase):
         with Image.open(self.out / "ui/a.png") as png, Image.open(self.out / "b.jpg") as jpeg:
             self.assertEqual((png.size, png.getpixel((15, 7))[:3]), ((16, 8), (255, 0, 0)))
             self.assertEqual(jpeg.format, "JPEG")
+
+    def test_the_desktop_icon_is_drawn_anew_at_each_size_and_kept_whole_as_svg(self):
+        icon = '<svg data-out="icon.png" width="8" height="8" viewBox="0 0 8 8"><use href="#block" class="red"/></svg>'
+        self.write("pictures/a.svg", sheet(icon))
+        desktop_icons(self.project(), self.out, [16, 48])
+        for size in (16, 48):
+            with Image.open(self.out / f"{size}x{size}/apps/corvantis.png") as png:
+                # The block fills the top eighth, edge to edge.
+                self.assertEqual((png.size, png.getpixel((size - 1, 0)), png.getpixel((0, size // 8))[3]),
+                                 ((size, size), (255, 0, 0, 255), 0))
+        svg = ET.parse(self.out / "scalable/apps/corvantis.svg").getroot()
+        self.assertEqual((svg.get("width"), svg.find("{*}defs/{*}rect").get("id")), ("8", "block"))
+        self.assertIn(".red", svg.find("{*}style").text)
+
+        self.write("pictures/a.svg", sheet(icon.replace("icon.png", "other.png")))
+        with self.assertRaisesRegex(CookError, "^icon.png"):
+            desktop_icons(self.project(), self.out, [16])
 
     def test_only_what_an_edit_touches_is_redone_and_only_own_files_are_removed(self):
         kept = picture("kept.png", '<use href="#block"/>')

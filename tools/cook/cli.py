@@ -8,6 +8,7 @@ from pathlib import Path
 
 from . import steps
 from .errors import CookError
+from .icons import desktop_icons
 from .output import Output
 from .project import COOKER, Project, modules_of
 
@@ -30,10 +31,13 @@ def cook(project, folder, only=None):
 
 def _parse(arguments):
     parser = argparse.ArgumentParser(prog="tools/cook", description="Cooks art/ into the game's assets.")
-    parser.add_argument("--out", type=Path, required=True, help="the assets folder; with --preview, a PNG file")
+    parser.add_argument("--out", type=Path, required=True,
+                        help="the assets folder; with --preview, a PNG file; with --icons, the icon theme's folder")
     parser.add_argument("--root", type=Path, default=COOKER.parent.parent, help="the folder that holds art/")
     parser.add_argument("--cache", type=Path, help="default: .cache/cook; CORVANTIS_COOK_CACHE overrides it")
     parser.add_argument("--only", nargs="+", choices=list(modules_of(steps)), help="run just these steps")
+    parser.add_argument("--icons", nargs="+", type=int, metavar="SIZE",
+                        help="draw only the desktop's icon, at these sizes in pixels and as SVG")
     sheet = parser.add_argument_group("contact sheets")
     sheet.add_argument("--preview", nargs="+", metavar="ARMATURE", help="draw these armatures (wildcards allowed)")
     sheet.add_argument("--moves", nargs="+", metavar="MOVE", default=["*"], help="only these movements")
@@ -54,6 +58,8 @@ def main(arguments):
 
             contact_sheet(project, options.preview, options.moves, options.frames, options.zoom,
                           options.background).save(options.out)
+        elif options.icons:
+            desktop_icons(project, options.out, options.icons)
         elif ran := cook(project, options.out, options.only):
             print(f"Cooked {', '.join(ran)} in {time.monotonic() - started:.1f} s")
     except (CookError, OSError) as error:

@@ -17,9 +17,10 @@ class _Picture:
     asset: str
     where: str
     svg: str
+    width: float
 
 
-def _picture(library, sheet, element):
+def _picture(library, sheet, element, density=raster.DENSITY):
     asset = element.get("data-out").removeprefix("assets/")
     where = f"{sheet.name} ({asset})"
     if not asset.endswith((".png", ".jpg")):
@@ -31,7 +32,25 @@ def _picture(library, sheet, element):
     # x and y only lay the sheet out for viewing.
     alone = copy.copy(element)
     alone.attrib = {key: value for key, value in element.attrib.items() if key not in ("x", "y", "data-out")}
-    return _Picture(asset, where, raster.document(library.content(markup_of(alone), sheet.name, where), box))
+    svg = raster.document(library.content(markup_of(alone), sheet.name, where), box, density)
+    return _Picture(asset, where, svg, box[2])
+
+
+def _elements(library, project):
+    for name in project.sources(FOLDER, ".svg"):
+        sheet = library.sheet(name)
+        for element in sheet.root.findall("svg[@data-out]"):
+            yield sheet, element
+
+
+def document(project, asset, pixels=None):
+    """The self-contained SVG document of one picture, `pixels` wide or else at its logical size."""
+    library = Library(project)
+    for sheet, element in _elements(library, project):
+        if element.get("data-out").removeprefix("assets/") == asset:
+            picture = _picture(library, sheet, element, 1)
+            return _picture(library, sheet, element, pixels / picture.width).svg if pixels else picture.svg
+    raise CookError(asset, "no sheet draws this picture")
 
 
 def _render(project, picture):
@@ -45,10 +64,8 @@ def _render(project, picture):
 def cook(project):
     library = Library(project)
     pictures = {}
-    for name in project.sources(FOLDER, ".svg"):
-        sheet = library.sheet(name)
-        for element in sheet.root.findall("svg[@data-out]"):
-            picture = _picture(library, sheet, element)
-            if pictures.setdefault(picture.asset, picture) is not picture:
-                raise CookError(picture.where, f"is also made by {pictures[picture.asset].where}")
+    for sheet, element in _elements(library, project):
+        picture = _picture(library, sheet, element)
+        if pictures.setdefault(picture.asset, picture) is not picture:
+            raise CookError(picture.where, f"is also made by {pictures[picture.asset].where}")
     return dict(zip(pictures, project.parallel(lambda picture: _render(project, picture), pictures.values())))
