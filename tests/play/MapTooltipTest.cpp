@@ -96,6 +96,17 @@ TEST_F(MapTooltip, RealmButtonsOpenTheEconomyOnTheirTab) {
     }
 }
 
+TEST_F(MapTooltip, ASecondTapOnTheHomeCastleOpensTheEconomyAndTakesTheTooltipAway) {
+    tapProvince("P1");
+    tapProvince("P1");
+    waitFor("StateIdleTechTree");
+    leaveBy("closeButton");
+    EXPECT_FALSE(find("MemberName")) << "it would lie over the castles next to the home castle";
+    tapProvince("P1");
+    EXPECT_EQ(currentName(), "StateStrategicMap") << "the next tap opens the tooltip again";
+    EXPECT_TRUE(find("MemberName"));
+}
+
 TEST_F(MapTooltip, AttackButtonStartsOneDuelWithBothBonuses) {
     timerOf("player1").set_progress(0.8);
     timerOf("cpu1").set_progress(0.3);

@@ -80,6 +80,18 @@ TEST_F(RewardsInPlay, ADeclinedMapRewardGoesAndAnotherFollows) {
     EXPECT_TRUE(game.find("rewardIcon"));
 }
 
+TEST_F(RewardsInPlay, OffersComeAndGoOnTheirTimeWhileTheEconomyIsInFront) {
+    game.openEconomy();
+    game.skip(241s);
+    EXPECT_TRUE(game.find("rewardIcon")) << "the map below keeps running";
+    game.skip(31s);
+    EXPECT_FALSE(game.find("rewardIcon"));
+    game.tap("closeButton");
+    game.waitForMap();
+    game.runFor(1);
+    EXPECT_FALSE(game.find("rewardIcon")) << "the offer that came meanwhile has had its time";
+}
+
 TEST_F(RewardsInPlay, ABoostIsRefusedWithoutDiamondsAndSavedWithItsPrice) {
     game.member().strategicInfo->get_actionTimer().set_progress(0.01);
     diamonds() = 0;

@@ -88,15 +88,16 @@ TEST(TutorialInPlay, BeginsAgainWhenTheGameIsResetInMidLesson) {
     player.followUntil(Step::STEP_UNLOCK_PEASANT);
 }
 
-TEST(TutorialInPlay, TheHandsStayTrueForAPlayerWhoRunsAheadOrClosesATooltip) {
+TEST(TutorialInPlay, TheHandsOutlastAClosedTooltipAndKeepUpWithAPlayerWhoRunsAhead) {
     Beginner player;
     player.startNewGame(DIFFICULT_EASY, Beginner::Tutorial::ON);
     player.followUntil(Step::STEP_OPEN_CASTLE_POPUP);
     player.runFor(0.1);
-    EXPECT_NE(player.find("hand1"), nullptr);
+    const platform::Point button = player.get("hand1")->localToGlobal({});
     player.tap(platform::Point{5, 400});  // The sea.
     player.runFor(0.1);
-    EXPECT_EQ(player.find("hand1"), nullptr) << "its button has gone";
+    ASSERT_NE(player.find("hand1"), nullptr) << "a spot keeps its place until it is told anew";
+    EXPECT_EQ(player.find("hand1")->localToGlobal({}), button);
 
     player.followUntil(Step::STEP_BUY_GOLD_MINE);
     player.setMoney(500);

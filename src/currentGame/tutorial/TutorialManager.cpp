@@ -71,12 +71,6 @@ void TutorialManager::registerCoordinate(TutorialCoordinate coordinate, platform
     if (lists(step.highlights, coordinate)) updateView(step);
 }
 
-void TutorialManager::withdrawCoordinate(TutorialCoordinate coordinate) {
-    if (!_started || _spotCoordinates.erase(coordinate) == 0) return;
-    const TutorialStepRecord& step = _steps.at(_currentStep);
-    if (lists(step.highlights, coordinate) && _suspendedState != _currentStep) updateView(step);
-}
-
 void TutorialManager::onUnlock(const TutorialStepEvent& event) {
     const std::string_view reported = event.get_step();
     platform::trace("UNLOCK?: {} -> {}", _currentStep, reported);

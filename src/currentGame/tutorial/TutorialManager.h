@@ -36,10 +36,9 @@ public:
 
     /// Dispatches a `TutorialStepEvent`: `report(TutorialStepEvent::STEP_ARMY_TAB)`.
     void report(std::string_view step) { dispatchEvent(TutorialStepEvent(step)); }
-    /// Tells where a spot is now, in stage coordinates. A hand that is due there shows at once.
+    /// Tells where a spot is now, in stage coordinates. A hand that is due there shows at once. The point stays
+    /// until the spot is registered again.
     void registerCoordinate(TutorialCoordinate coordinate, platform::Point point);
-    /// Tells that a spot's control has gone, and takes the hand off it.
-    void withdrawCoordinate(TutorialCoordinate coordinate);
 
 private:
     void onUnlock(const TutorialStepEvent& event);

@@ -27,7 +27,8 @@ void ClipButtonController::set_icon(std::string_view label) {
 
 void ClipButtonController::onClick() {
     _button->gotoAndStop("pressed");
-    // The button springs back under a pointer that stays, so that each of several clicks shows.
+    // A mouse rests on the button after a click. Left on "pressed", the button would look held down until the
+    // pointer leaves, and a second click would show nothing, so it springs back to "over".
     platform::delayedCall(_scope, PRESS_SECONDS, [this] {
         if (_button->get_currentLabel() == "pressed") onOver();
     });

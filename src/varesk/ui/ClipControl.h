@@ -16,7 +16,8 @@ public:
     const std::string& get_id() const { return _id; }
     const platform::SpritePtr& get_asset() const { return _asset; }
     bool get_enabled() const { return _asset->get_mouseEnabled(); }
-    /// Does nothing, and so keeps the look under the pointer, when there is no change.
+    /// Does nothing when there is no change. The training card enables its buttons on every frame and the building
+    /// cards at every refresh; showing "idle" each time would put out the highlight under the pointer and the press.
     void set_enabled(bool enabled);
     bool get_visible() const { return _asset->get_visible(); }
     void set_visible(bool visible) { _asset->set_visible(visible); }

@@ -42,6 +42,36 @@ TEST_F(Controllers, AButtonIgnoresTapsWhileDisabledAndMayBeReleasedByItsOwnClick
                 testing::ThrowsMessage<platform::Error>(testing::HasSubstr("has no touchArea")));
 }
 
+TEST_F(Controllers, AButtonShowsEachClickUnderAPointerThatStaysAndKeepsItsLookWhenEnabledAgain) {
+    fill(1, 1);
+    const auto symbol = list->getChildAt(0)->as<platform::Sprite>();
+    ClipButtonController button("id", symbol, [] {});
+    const auto frames = symbol->child<platform::MovieClip>("button");
+    const auto look = [&] { return std::string(frames->get_currentLabel()); };
+
+    moveTo({10, 10});
+    EXPECT_EQ(look(), "over");
+    for (int click = 0; click < 2; ++click) {
+        tap(Point{10, 10});
+        EXPECT_EQ(look(), "pressed") << click;
+        runFor(0.15);
+        EXPECT_EQ(look(), "over") << click;
+    }
+    // The training card enables its buttons on every frame.
+    button.set_enabled(true);
+    EXPECT_EQ(look(), "over");
+    button.set_enabled(false);
+    EXPECT_EQ(look(), "disabled");
+    button.set_enabled(true);
+    EXPECT_EQ(look(), "idle");
+
+    tap(Point{10, 10});
+    moveTo({200, 200});
+    EXPECT_EQ(look(), "idle");
+    runFor(0.15);
+    EXPECT_EQ(look(), "idle") << "the spring-back waits for no pointer that has left";
+}
+
 TEST_F(Controllers, AListFlingsWithinItsContentAndPassesOnlyTapsThrough) {
     fill(20, 1);
     int clicks = 0;

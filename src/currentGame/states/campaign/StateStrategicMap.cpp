@@ -165,6 +165,7 @@ int StateStrategicMap::update() {
     _battleTimerController->update(_allConquered);
     if (auto& timer = _player.strategicInfo->get_actionTimer(); timer.isDue()) timer.stop();
     if (_tick++ % UPDATES_PER_ACTIVITY_STEP == 0) _realmView->updateCastleActivity();
+    // Also while the economy screen is in front: the offer's sound calls the player back to the map.
     _rewardsManager->update();
     _premiumCoinsController->updateCoins();
     _restartCoinsController->updateCoins();

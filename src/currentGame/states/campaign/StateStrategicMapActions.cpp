@@ -104,7 +104,9 @@ void StateStrategicMap::onSecondClick(const std::string& provinceId) {
     _realmView->playButton(provinceId, "click");
     const StrategicInfo& realm = *_player.strategicInfo;
     if (realm.ownsProvince(provinceId)) {
-        // Left open, the tooltip would hide the neighbouring castles on the way back.
+        // Left open, the tooltip would still lie over the neighbouring castles when the player comes back. In the
+        // first realm it covers the enemy castle at which the tutorial then points, and a tap on the hand would
+        // land on the tooltip's realm buttons instead.
         _memberDetailTooltipController->close();
         _realmView->updateSelectedProvince();
         return onIdleButton();

@@ -21,6 +21,7 @@ void StatePreRateUsPopup::onYesPressed() {
 void StatePreRateUsPopup::onNoPressed() {
     AnalyticsFacade::get_instance().trackPageView("Enjoy-No");
     std::string message = "Sorry  to  hear  that...";
+    // The address is a setting, empty unless one is given; without it the invitation would end in "at" and nothing.
     if (const std::string& address = platform::LaunchSettings::get_instance().feedbackEmail; !address.empty()) {
         message += "\nIf  you  have  any  feedback  don't  hesitate  to  let  me  know  at\n" + address;
     }

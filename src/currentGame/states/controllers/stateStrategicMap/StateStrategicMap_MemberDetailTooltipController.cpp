@@ -108,7 +108,6 @@ void Tooltip::close() {
     get_view()->set_visible(false);
     _currentMember = nullptr;
     _currentId.reset();
-    updateTutorialSpots();
 }
 
 void Tooltip::refreshAll() {
@@ -165,17 +164,15 @@ void Tooltip::rePosition() {
     Component& view = *get_view();
     view.set_position(placeBeside(_tap.x, view.get_width(), DEF::SCREEN_WIDTH),
                       placeBeside(_tap.y, view.get_height(), DEF::SCREEN_HEIGHT));
-    updateTutorialSpots();
+    registerTutorialSpots();
 }
 
-void Tooltip::updateTutorialSpots() {
-    const auto tell = [this](TutorialCoordinate spot, const Component& row, const char* buttonId) {
-        TutorialManager& tutorial = TutorialManager::get_instance();
-        if (!_currentId || !row.get_visible()) return tutorial.withdrawCoordinate(spot);
-        tutorial.registerCoordinate(spot, require(buttonId).get_stageCenter());
-    };
-    tell(TutorialCoordinate::ATTACK_DETAIL_BUTTON, _attackOptions, "AttackProvinceContainer");
-    tell(TutorialCoordinate::INFRASTRUCTURE_DETAIL_BUTTON, _playerOptions, "PlayerInfrastructureButton");
+void Tooltip::registerTutorialSpots() {
+    TutorialManager& tutorial = TutorialManager::get_instance();
+    tutorial.registerCoordinate(TutorialCoordinate::ATTACK_DETAIL_BUTTON,
+                                require("AttackProvinceContainer").get_stageCenter());
+    tutorial.registerCoordinate(TutorialCoordinate::INFRASTRUCTURE_DETAIL_BUTTON,
+                                require("PlayerInfrastructureButton").get_stageCenter());
 }
 
 void Tooltip::onSabotageClicked() {

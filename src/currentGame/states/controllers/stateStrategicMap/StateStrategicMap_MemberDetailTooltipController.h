@@ -45,7 +45,7 @@ private:
     void refresPlayerOptionsButtons();
     void refreshSabotageButton();
     void rePosition();
-    void updateTutorialSpots();
+    void registerTutorialSpots();
     void onSabotageClicked();
     void onAttackClicked();
 
