@@ -2,9 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_missing_packages [LIST...]: the packages named in the lists, packaging/debian-packages.txt by default.
 install_missing_packages() {
     local wanted missing=() package
-    mapfile -t wanted < <(grep -vE '^(#|$)' packaging/debian-packages.txt)
+    mapfile -t wanted < <(cat "${@:-packaging/debian-packages.txt}" | grep -vE '^(#|$)')
     if ! command -v apt-get >/dev/null; then
         echo "This system has no apt. Corvantis needs its equivalents of: ${wanted[*]}" >&2
         return
