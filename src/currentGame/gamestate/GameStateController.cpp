@@ -4,12 +4,12 @@
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/gamestate/Repair.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Trace.h"
-#include "varesk/facades/AnalyticsFacade.h"
 #include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {
@@ -30,7 +30,10 @@ void giveToInitialOwner(const Province& province, bool save) {
 /// A rival claim would never show on the map, so nobody could take it and the realm could never be won.
 void dropRivalClaims(const Province& province, const FactionMember& owner) {
     for (FactionMember* member : FactionsManager::get_instance().getAllMembers()) {
-        if (member != &owner) member->strategicInfo->unAssignProvince(province.id);
+        if (member == &owner || !member->strategicInfo->ownsProvince(province.id)) continue;
+        member->strategicInfo->unAssignProvince(province.id);
+        reportRepair("bugs/Province-With-Two-Owners-Bug", "{} was claimed by {} as well as by {}", province.id,
+                     member->id, owner.id);
     }
 }
 
@@ -42,7 +45,7 @@ void repairOwnership() {
             dropRivalClaims(province, *owner);
         } else {
             giveToInitialOwner(province, true);
-            varesk::AnalyticsFacade::get_instance().trackPageView("bugs/Province-Without-Owner-Bug");
+            reportRepair("bugs/Province-Without-Owner-Bug", "{} had no owner", province.id);
         }
         platform::trace("{} belongs to {}", province.id, provinces.getOwner(province.id)->id);
     }

@@ -118,13 +118,17 @@ TEST(GameStateController, RepairsOwnershipAfterASnapshotFails) {
     }
 }
 
-TEST(GameStateController, AProvinceThatTwoSnapshotsClaimKeepsOneOwner) {
+TEST(GameStateController, AProvinceThatTwoSnapshotsClaimKeepsOneOwnerAndIsReported) {
     playAndSave();
+    varesk::AnalyticsFacade::get_instance().init("", "");
     info("cpu3").assignProvince("P2");
 
+    const TraceLog log;
     support::enterFixtureRealm();
     EXPECT_TRUE(info("player1").ownsProvince("P2"));
     EXPECT_TRUE(info("cpu3").get_provinces().empty());
+    EXPECT_EQ(log.pageViews("bugs/"), std::vector<std::string>{"Province-With-Two-Owners-Bug"});
+    EXPECT_TRUE(log.contains("P2 was claimed by cpu3 as well as by player1"));
 }
 
 TEST(GameStateController, TheMembersOfAWipedCampaignCannotBringItBack) {

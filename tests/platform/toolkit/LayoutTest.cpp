@@ -148,6 +148,17 @@ TEST(Layout, StylesComeFromSkinThenLayoutThenAttributesThenState) {
     EXPECT_EQ(build("<box/>")->get_height(), 0) << "a layout's rules stay in it";
 }
 
+TEST(Layout, AnExpandableTitleKeepsClearOfItsFrameUnlessARuleSaysOtherwise) {
+    const auto titleOf = [](std::string_view xml) {
+        return boxOf(build(xml)->require("it").as<ExpandablePanel>()->get_titleButton());
+    };
+    const auto framed = titleOf("<expandablepanel id='it' text='More'/>");
+    const auto tight =
+        titleOf("<box><style>Button.expandable { padding: 0; }</style><expandablepanel id='it' text='More'/></box>");
+    EXPECT_EQ(framed[2] - tight[2], 20);
+    EXPECT_EQ(framed[3] - tight[3], 10);
+}
+
 TEST(Layout, AFaultNamesTheFile) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "test.xml, line 1"},

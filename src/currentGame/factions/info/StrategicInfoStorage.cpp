@@ -5,6 +5,7 @@
 #include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/gamestate/Repair.h"
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/idle/IdleFactory.h"
 #include "currentGame/idle/IdleInfrastructure.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
-#include "varesk/facades/AnalyticsFacade.h"
 
 namespace currentGame {
 namespace {
@@ -78,12 +78,13 @@ void StrategicInfo::load() {
     try {
         restore(stored->second);
     } catch (const platform::Error& error) {
-        platform::trace("Cannot restore {}: {}", _parent.id, error.what());
-        varesk::AnalyticsFacade::get_instance().trackPageView("Corrupted-Save-Exception-Reset");
+        reportRepair("Corrupted-Save-Exception-Reset", "{} starts afresh, as its record cannot be restored: {}",
+                     _parent.id, error.what());
         reset();
     }
     if (!sanityCheck()) {
-        varesk::AnalyticsFacade::get_instance().trackPageView("Corrupted-Save-Sanity-Reset-" + _parent.id);
+        reportRepair("Corrupted-Save-Sanity-Reset-" + _parent.id, "{} starts afresh, as its record fails the checks",
+                     _parent.id);
         reset();
     }
 }

@@ -1,6 +1,7 @@
 #include "currentGame/states/boot/StateInitAssets.h"
 
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/gamestate/Repair.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/states/boot/GameAssets.h"
 #include "currentGame/states/boot/Skin.h"
@@ -13,24 +14,40 @@ namespace currentGame {
 
 namespace {
 
-/// Moves the player out of a realm that the record gives no right to be in. Tells whether it had to.
-bool repairCurrentRealm(GameState& record) {
-    auto& unlocked = record.unlockedScenarios;
-    std::erase_if(unlocked, [](const std::string& id) { return !Scenario::get(id); });
-    if (unlocked.empty()) unlocked.emplace_back(Scenario::TUTORIAL);
+bool isUnknownRealm(const std::string& id) {
+    return !Scenario::get(id);
+}
 
-    const std::string& current = record.get_currentScenario();
-    if (!Scenario::get(current)) {
+/// Mends a list of realms that names none or one that the game does not have, and moves the player out of a realm
+/// that the record gives no right to be in. Tells whether anything was mended.
+bool repairRealms(GameState& record) {
+    bool repaired = false;
+    auto& unlocked = record.unlockedScenarios;
+    if (std::erase_if(unlocked, isUnknownRealm) > 0) {
+        reportRepair("bugs/Unknown-Unlocked-Scenario-Bug", "realms that do not exist were no longer unlocked");
+        repaired = true;
+    }
+    if (unlocked.empty()) {
+        unlocked.emplace_back(Scenario::TUTORIAL);
+        reportRepair("bugs/No-Unlocked-Scenario-Bug", "no realm was unlocked; now {} is", Scenario::TUTORIAL);
+        repaired = true;
+    }
+
+    const std::string current = record.get_currentScenario();
+    const bool isKnown = !isUnknownRealm(current);
+    if (!isKnown && (record.battleInProgress || record.invadingFromScenario)) {
         // A duel or an invasion in a realm that does not exist cannot go on.
         record.battleInProgress.reset();
         record.invadingFromScenario.reset();
-        record.set_currentScenario(Scenario::TUTORIAL);
-        return true;
+        reportRepair("bugs/Invading-Unknown-Scenario-Bug", "dropped the duel or invasion in {}", current);
+        repaired = true;
     }
     const bool isInvading = record.invadingFromScenario || record.battleInProgress ||
                             (record.expeditionInProgress && record.expeditionInProgress->to == current);
-    if (isInvading || record.isScenarioUnlocked(current)) return false;
+    if ((isKnown && isInvading) || record.isScenarioUnlocked(current)) return repaired;
     record.set_currentScenario(unlocked.back());
+    reportRepair("Invading-With-Null-Forces-Bug", "the player was in {} without having unlocked it, and is now in {}",
+                 current, unlocked.back());
     return true;
 }
 
@@ -69,10 +86,7 @@ void StateInitAssets::startNewGame() {
 
 void StateInitAssets::continueGame() {
     GameState& record = GameState::current();
-    if (repairCurrentRealm(record)) {
-        varesk::AnalyticsFacade::get_instance().trackPageView("Invading-With-Null-Forces-Bug");
-        varesk::GameStateManager::get_instance().save();
-    }
+    if (repairRealms(record)) varesk::GameStateManager::get_instance().save();
     enterRealm(record.get_currentScenario(), false);
 }
 

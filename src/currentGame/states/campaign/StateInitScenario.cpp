@@ -6,6 +6,7 @@
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/gamestate/GameStateController.h"
+#include "currentGame/gamestate/Repair.h"
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/idle/IdleResource.h"
 #include "currentGame/provinces/ProvincesManager.h"
@@ -16,7 +17,6 @@
 #include "currentGame/states/campaign/StateStrategicBackground.h"
 #include "currentGame/states/campaign/StateStrategicBattle.h"
 #include "currentGame/utils/StrategicInfoUtils.h"
-#include "platform/core/Trace.h"
 #include "varesk/facades/AnalyticsFacade.h"
 #include "varesk/gamestate/GameStateManager.h"
 
@@ -28,15 +28,22 @@ constexpr const char* FALLBACK_ARMY[] = {"GENERAL", "SOLDIER", "SOLDIER", "SOLDI
 constexpr double INVADED_ORGANIZATION = 0.3;
 
 /// Moves the units that are under way into the army. Both changes are made in memory, so that whichever write comes
-/// next holds the units exactly once. Tells whether there were any.
+/// next holds the units exactly once. Tells whether any unit landed.
 bool landExpedition(FactionMember& player) {
     const auto expedition = std::exchange(GameState::current().expeditionInProgress, std::nullopt);
     if (!expedition) return false;
+    bool landed = false;
     for (const std::string& unitId : expedition->units) {
-        if (IdleResource::get(unitId)) player.strategicInfo->idleEngine->forceProductCreation(unitId);
+        if (!IdleResource::get(unitId)) {
+            reportRepair("bugs/Unknown-Expeditionary-Unit-Bug", "the expedition's {} is no unit, and stayed behind",
+                         unitId);
+            continue;
+        }
+        player.strategicInfo->idleEngine->forceProductCreation(unitId);
+        landed = true;
     }
     GameStateController::get_instance().saveAllStrategicInfos();
-    return !expedition->units.empty();
+    return landed;
 }
 
 }  // namespace
@@ -47,9 +54,18 @@ StateInitScenario::StateInitScenario(std::string scenarioId, bool showSelectDiff
     _comingFromScenario = record.get_currentScenario();
     if (const auto& expedition = record.expeditionInProgress; expedition && !showSelectDifficulty) {
         _comingFromScenario = expedition->from;
-        _scenarioId = Scenario::get(expedition->to) ? expedition->to : expedition->from;
+        _scenarioId = expedition->to;
+        if (!Scenario::get(_scenarioId)) {
+            _scenarioId = expedition->from;
+            reportRepair("bugs/Unknown-Expedition-Scenario-Bug", "the expedition to {} went back to {}", expedition->to,
+                         expedition->from);
+        }
     }
-    if (!Scenario::get(_scenarioId)) _scenarioId = Scenario::TUTORIAL;
+    if (!Scenario::get(_scenarioId)) {
+        reportRepair("bugs/Unknown-Scenario-Bug", "{} does not exist, so {} is entered instead", _scenarioId,
+                     Scenario::TUTORIAL);
+        _scenarioId = Scenario::TUTORIAL;
+    }
 
     // The ids in a stored duel exist in every realm, but mean those of the current one.
     if (_scenarioId != record.get_currentScenario()) record.battleInProgress.reset();
@@ -84,7 +100,7 @@ std::shared_ptr<varesk::State> StateInitScenario::analyzeNextState() {
     GameState& record = GameState::current();
     if (record.battleInProgress) {
         if (auto next = resumeDuel(*record.battleInProgress)) return next;
-        platform::trace("Dropped a stored duel that does not fit {}", _scenarioId);
+        reportRepair("bugs/Broken-Battle-In-Progress-Bug", "dropped a stored duel that does not fit {}", _scenarioId);
         record.battleInProgress.reset();
         if (!record.isScenarioUnlocked(_scenarioId) && _scenarioId != Scenario::TUTORIAL) {
             return std::make_shared<StateInitScenario>(record.invadingFromScenario.value_or(Scenario::TUTORIAL));
@@ -97,7 +113,7 @@ std::shared_ptr<varesk::State> StateInitScenario::analyzeNextState() {
         return std::make_shared<StateStrategicBackground>(player, *_scenario, true);
     }
     if (!broughtUnits) {
-        varesk::AnalyticsFacade::get_instance().trackPageView("bugs/Expeditionary-Units-Bug");
+        reportRepair("bugs/Expeditionary-Units-Bug", "an invasion without an army was given one");
         for (const char* unitId : FALLBACK_ARMY) player.strategicInfo->idleEngine->forceProductCreation(unitId);
     }
     return invade(player);

@@ -6,9 +6,21 @@
 #include "platform/toolkit/style/Values.h"
 
 namespace platform::toolkit {
+namespace {
+
+/// A button whose title keeps clear of the frame drawn around it, unless a rule gives it other margins.
+class TitleButton : public Button {
+public:
+    TitleButton() {
+        _defaults.paddingTop = _defaults.paddingBottom = 5;
+        _defaults.paddingLeft = _defaults.paddingRight = 10;
+    }
+};
+
+}  // namespace
 
 ExpandablePanel::ExpandablePanel()
-    : Box("ExpandablePanel", Direction::COLUMN), _titleButton(*addNew<Button>()), _content(*addNew<VBox>()) {
+    : Box("ExpandablePanel", Direction::COLUMN), _titleButton(*addNew<TitleButton>()), _content(*addNew<VBox>()) {
     _titleButton.set_styleName("expandable");
     _titleButton.setStyle({.width = FULL});
     _titleButton.set_onClick([this](UIEvent&) { set_expanded(!get_expanded()); });

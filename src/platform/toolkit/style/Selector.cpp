@@ -47,8 +47,15 @@ bool stepMatches(const StyleKey& step, const StyleKey& component) {
 
 Selector::Selector(std::string_view text) {
     const auto colon = text.find(':');
-    if (colon != std::string_view::npos) _state = parseState(trim(text.substr(colon + 1)));
-    for (const auto step : tokens(text.substr(0, colon), " \t\n")) _steps.push_back(parseStep(step));
+    for (const auto step : tokens(text.substr(0, colon), " \t\n")) {
+        _steps.push_back(parseStep(step));
+        _text += (_text.empty() ? "" : " ") + std::string(step);
+    }
+    if (colon != std::string_view::npos) {
+        const auto state = trim(text.substr(colon + 1));
+        _state = parseState(state);
+        _text += ":" + std::string(state);
+    }
     if (_steps.empty()) throw Error("a rule has no selector");
 }
 

@@ -29,12 +29,15 @@ public:
     /// Whether the component is meant, whatever its state.
     bool matches(const StylePath& path) const;
     ControlState get_state() const { return _state; }
+    /// The selector as written, with single spaces between its steps.
+    const std::string& get_text() const { return _text; }
     /// The numbers of ids, style names and types named. Of two rules, the one with the greater value wins.
     std::array<int, 3> get_specificity() const;
 
 private:
     StylePath _steps;
     ControlState _state = ControlState::NORMAL;
+    std::string _text;
 };
 
 }  // namespace platform::toolkit

@@ -8,6 +8,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 #include "platform/services/Consent.h"
 #include "platform/services/LaunchSettings.h"
 #include "support/game/ScreenDriver.h"
@@ -116,15 +117,27 @@ struct SavedRealm {
     std::vector<std::string> unlocked;
     void (*addTo)(GameState&);
     std::string expected;
+    std::vector<std::string> repairs;  ///< The page views of repairs, in order.
 };
 
 void PrintTo(const SavedRealm& row, std::ostream* out) {
     *out << row.name;
 }
 
+/// The page views of the repairs that the trace holds.
+std::vector<std::string> repairsReported(const TraceLog& traces) {
+    std::vector<std::string> repairs = traces.pageViews();
+    std::erase_if(repairs, [](const std::string& path) { return !path.ends_with("-Bug"); });
+    return repairs;
+}
+
+const char* const LOCKED = "Invading-With-Null-Forces-Bug";
+const char* const NO_ARMY = "bugs/Expeditionary-Units-Bug";
+const char* const UNKNOWN_UNLOCKED = "bugs/Unknown-Unlocked-Scenario-Bug";
+
 struct ContinuedGame : BootScreens, testing::WithParamInterface<SavedRealm> {};
 
-TEST_P(ContinuedGame, StartsInARealmThatThePlayerMayBeIn) {
+TEST_P(ContinuedGame, StartsInARealmThatThePlayerMayBeInAndReportsEachRepair) {
     const SavedRealm& saved = GetParam();
     GameState& record = GameState::current();
     record.set_firstPlay(false);
@@ -133,12 +146,14 @@ TEST_P(ContinuedGame, StartsInARealmThatThePlayerMayBeIn) {
     if (saved.addTo) saved.addTo(record);
     varesk::GameStateManager::get_instance().save();
 
-    driver.open<StateInitAssets>()->update();
+    const auto assets = driver.open<StateInitAssets>();
+    assets->update();
+    assets->get_nextState()->init(std::make_shared<platform::Sprite>());
     EXPECT_EQ(storedRecord().get_currentScenario(), saved.expected);
     EXPECT_TRUE(driver.traces.contains("page view /player/init"));
-    EXPECT_EQ(driver.traces.contains("/player/Invading-With-Null-Forces-Bug"), saved.expected != saved.current);
-    if (saved.expected != saved.current) {
-        EXPECT_FALSE(storedRecord().battleInProgress);
+    EXPECT_EQ(repairsReported(driver.traces), saved.repairs);
+    if (std::ranges::find(saved.repairs, LOCKED) != saved.repairs.end()) {
+        EXPECT_FALSE(storedRecord().battleInProgress);  // Whatever duel there was belonged to the realm left.
     }
 }
 
@@ -148,19 +163,60 @@ void invasion(GameState& record) {
 void duel(GameState& record) {
     record.battleInProgress = {"P1", "player1", "cpu1"};
 }
+void duelOfTwoComputers(GameState& record) {
+    record.battleInProgress = {"P1", "cpu1", "cpu2"};
+}
 void expedition(GameState& record) {
     record.expeditionInProgress = {"MAIN", "FROZEN", {"PEASANT"}};
 }
+void expeditionToNowhere(GameState& record) {
+    record.expeditionInProgress = {"MAIN", "MOON", {"PEASANT"}};
+}
+void expeditionBetweenNowheres(GameState& record) {
+    record.expeditionInProgress = {"MARS", "MOON", {"PEASANT"}};
+}
+void expeditionOfStrangers(GameState& record) {
+    record.expeditionInProgress = {"MAIN", "FROZEN", {"UNICORN"}};
+}
 
-INSTANTIATE_TEST_SUITE_P(, ContinuedGame,
-                         testing::Values(SavedRealm{"Unlocked", "MAIN", {"MAIN", "GREEK"}, nullptr, "MAIN"},
-                                         SavedRealm{"Locked", "FROZEN", {"MAIN", "GREEK"}, nullptr, "GREEK"},
-                                         SavedRealm{"Invading", "FROZEN", {"MAIN"}, invasion, "FROZEN"},
-                                         SavedRealm{"InADuel", "FROZEN", {"MAIN"}, duel, "FROZEN"},
-                                         SavedRealm{"OnTheWay", "FROZEN", {"MAIN"}, expedition, "FROZEN"},
-                                         SavedRealm{"Unknown", "MOON", {"MAIN", "GREEK", "MOON"}, duel, "MAIN"},
-                                         SavedRealm{"NoneUnlocked", "GREEK", {}, nullptr, "MAIN"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , ContinuedGame,
+    testing::Values(
+        SavedRealm{"Unlocked", "MAIN", {"MAIN", "GREEK"}, nullptr, "MAIN", {}},
+        SavedRealm{"Locked", "FROZEN", {"GREEK", "MAIN"}, nullptr, "MAIN", {LOCKED}},
+        // A stored invasion without its duel is entered as a new one, with the army that an invasion is given.
+        SavedRealm{"Invading", "FROZEN", {"MAIN"}, invasion, "FROZEN", {NO_ARMY}},
+        SavedRealm{"InADuel", "FROZEN", {"MAIN"}, duel, "FROZEN", {}},
+        SavedRealm{"OnTheWay", "FROZEN", {"MAIN"}, expedition, "FROZEN", {}},
+        SavedRealm{"UnknownUnlocked", "MAIN", {"MAIN", "MOON"}, nullptr, "MAIN", {UNKNOWN_UNLOCKED}},
+        SavedRealm{"DuelInAnUnknownRealm",
+                   "MOON",
+                   {"GREEK", "MAIN", "MOON"},
+                   duel,
+                   "MAIN",
+                   {UNKNOWN_UNLOCKED, "bugs/Invading-Unknown-Scenario-Bug", LOCKED}},
+        SavedRealm{"NoneUnlocked", "GREEK", {}, nullptr, "MAIN", {"bugs/No-Unlocked-Scenario-Bug", LOCKED}},
+        SavedRealm{
+            "DuelOfTwoComputers", "MAIN", {"MAIN"}, duelOfTwoComputers, "MAIN", {"bugs/Broken-Battle-In-Progress-Bug"}},
+        SavedRealm{"ExpeditionToNowhere",
+                   "MAIN",
+                   {"MAIN"},
+                   expeditionToNowhere,
+                   "MAIN",
+                   {"bugs/Unknown-Expedition-Scenario-Bug"}},
+        SavedRealm{"ExpeditionBetweenNowheres",
+                   "MAIN",
+                   {"MAIN"},
+                   expeditionBetweenNowheres,
+                   "MAIN",
+                   {"bugs/Unknown-Expedition-Scenario-Bug", "bugs/Unknown-Scenario-Bug"}},
+        SavedRealm{"ExpeditionOfStrangers",
+                   "MAIN",
+                   {"MAIN"},
+                   expeditionOfStrangers,
+                   "FROZEN",
+                   {"bugs/Unknown-Expeditionary-Unit-Bug", NO_ARMY}}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace currentGame
