@@ -115,7 +115,9 @@ TEST_F(BootScreens, AFirstPlayStartsAsANewPlayer) {
 TEST_F(BootScreens, TheCountOfStartsStopsAtItsLargestNumber) {
     for (const double stored : {2147483646.0, 2147483647.0, 1e12}) {
         GameState::current().fromObject(platform::Value::Object{{"playSessions", stored}});
-        driver.open<StateInitAssets>()->update();
+        StateInitAssets screen;
+        screen.init(std::make_shared<platform::Sprite>());
+        screen.update();
         EXPECT_EQ(storedRecord().get_playSessions(), std::numeric_limits<int>::max()) << stored;
     }
 }
