@@ -211,7 +211,8 @@ TEST_F(IdleEngineTest, AnAbsenceIsDoubledOnceWhateverComesFirst) {
     constexpr double NIGHT = 6 * 8 * 3600;
     // As the welcome-back summary offers it; paying saves, as every payment does.
     const auto doubleTheAbsence = [] {
-        DoubleInitialIncomeReward(support::member("player1"), engine().get_sessionMoneyToDouble(), RewardCost::FREE).consume();
+        DoubleInitialIncomeReward(support::member("player1"), engine().get_sessionMoneyToDouble(), RewardCost::FREE)
+            .consume();
         GameStateController::get_instance().save();
     };
     buildThreeMines();

@@ -70,7 +70,8 @@ MemberSnapshot MemberSnapshot::decode(std::string_view text) {
     SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
     snapshot.nextActionTime = object.member("nextActionTime").asNumber();
     economy.lastDate = object.member("lastDate").asDate();
-    if (const SavedValue* doubledUntil = object.findMember("doubledUntil")) economy.doubledUntil = doubledUntil->asDate();
+    if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
+        economy.doubledUntil = doubledUntil->asDate();
     checkAgainstRealm(snapshot);
     tidyQueue(economy.productionSpots);
     return snapshot;
