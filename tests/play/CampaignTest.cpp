@@ -146,7 +146,7 @@ TEST_F(Campaign, AnAttackUnderAPopUpWaitsForItAndARetreatGivesTheProvinceUp) {
     waitFor("StateLevelLose");
     EXPECT_TRUE(shows("Our army was defeated and " + member("cpu2").name + " conquered"));
     reopen();
-    waitForMap();
+    closeSummary();
     EXPECT_EQ(ownerOf("P2"), "cpu2");
     EXPECT_EQ(army(), (Army{{"KNIGHT", 2}}));
 }

@@ -193,6 +193,29 @@ TEST_F(Duel, AStoredOneThatDoesNotFitTheRealmIsDropped) {
     }
 }
 
+TEST_F(Duel, OneDecidedBeforeTheGameClosedIsFollowedByTheWelcomeAndTheRatingItEarned) {
+    const struct {
+        const char* realm;
+        BattleRecord duel;
+        bool asksForRating;
+    } cases[] = {
+        {"MAIN", {"P2", "player1", "cpu1", 0, 0, "player1"}, false},
+        {"ASGARD", {"P7", "player1", "cpu1", 0, 0, "cpu1"}, false},
+        {"ASGARD", {"P7", "player1", "cpu1", 0, 0, "player1"}, true},
+    };
+    for (const auto& [realm, duel, asksForRating] : cases) {
+        SCOPED_TRACE(std::string(realm) + " " + duel.province + " won by " + *duel.winner);
+        GameState& record = GameState::current();  // A new one at every start.
+        record.set_currentScenario(realm);
+        record.battleInProgress = duel;
+        reopen(std::chrono::hours(1));
+        waitFor("StateInitialSummary");
+        tap("ContinueButton");
+        runFor(1);
+        EXPECT_EQ(currentName(), asksForRating ? "StatePreRateUsPopup" : "StateStrategicMap");
+    }
+}
+
 TEST_F(Duel, TakingTheSeventhProvinceAbroadAsksForARatingAndTheHeroGeneralIsHonoured) {
     GameState& record = GameState::current();
     record.set_currentScenario("ASGARD");

@@ -71,7 +71,7 @@ TEST_F(Expedition, AWonInvasionUnlocksTheRealmAndGatewaysLeadBothWays) {
     ASSERT_TRUE(fight());
     kill();
     start();
-    waitForMap();
+    closeSummary();
     EXPECT_TRUE(isUnlocked());
     EXPECT_EQ(ownerOf("P1"), "player1");
     const Army survivors = army();

@@ -51,6 +51,10 @@ public:
     void destroyUnit(Unit& unit, bool keepAlive = false);
     /// A building that the map marks as "objective" is handed to `memberId`.
     void addBuilding(const std::shared_ptr<Building>& building, const std::string& memberId);
+    /// Undo `addUnit` and `addBuilding` for the forces of a map that was refused: they leave the registry and their
+    /// owners as if they had never come, and the deploy points that a building gave are taken back.
+    void removeUnit(const Unit& unit);
+    void removeBuilding(Building& building);
     void addObjectiveToFactionMember(const std::string& memberId, std::shared_ptr<IObjective> objective);
     std::shared_ptr<Unit> getUnitByName(const std::string& objectiveName) const;
     std::shared_ptr<Building> getBuildingByName(const std::string& objectiveName) const;

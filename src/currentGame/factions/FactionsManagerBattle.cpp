@@ -75,6 +75,19 @@ void FactionsManager::addBuilding(const std::shared_ptr<Building>& building, con
     dispatchEvent(BuildingEvent(BuildingEvent::EVENT_BUILDING_ADDED, building.get()));
 }
 
+void FactionsManager::removeUnit(const Unit& unit) {
+    std::erase_if(_allUnits, [&unit](const auto& held) { return held.get() == &unit; });
+    if (FactionMember* owner = getMemberByName(unit.get_owner())) owner->tacticalInfo->removeUnit(unit);
+}
+
+void FactionsManager::removeBuilding(Building& building) {
+    std::erase_if(_allBuildings, [&building](const auto& held) { return held.get() == &building; });
+    for (FactionMember* member : getAllMembers()) {
+        member->tacticalInfo->deployPoints -= building.returnDeployPoints(member->id);
+        member->tacticalInfo->removeBuilding(building);
+    }
+}
+
 void FactionsManager::addObjectiveToFactionMember(const std::string& memberId, std::shared_ptr<IObjective> objective) {
     requireMember(memberId).tacticalInfo->addObjective(std::move(objective));
 }

@@ -44,6 +44,12 @@ void TacticalInfo::withdrawUnit(Unit& unit) {
     ++deployPoints;
 }
 
+void TacticalInfo::removeUnit(const Unit& unit) {
+    const auto isIt = [&unit](const auto& held) { return held.get() == &unit; };
+    std::erase_if(_units, isIt);
+    std::erase_if(_deployedUnits, isIt);
+}
+
 void TacticalInfo::destroyUnit(Unit& unit, bool keepAlive) {
     const std::shared_ptr<Unit> held = unit.shared();
     if (std::erase(_units, held) == 0) return;

@@ -28,6 +28,8 @@ public:
     /// Adds the unit at the price of a deploy point and one of its kind; `withdrawUnit` gives both back.
     void deployUnit(const std::shared_ptr<Unit>& unit);
     void withdrawUnit(Unit& unit);
+    /// Lets go of a unit that never took part: unlike a withdrawal, it gives back no deploy point.
+    void removeUnit(const Unit& unit);
     void destroyUnit(Unit& unit, bool keepAlive = false);
     void awardKill(std::shared_ptr<Unit> unit);
     void addBuilding(std::shared_ptr<Building> building);

@@ -54,10 +54,15 @@ const SavedValue::Members& SavedValue::asInstance(std::string_view classPath) co
 }
 
 const SavedValue& SavedValue::member(std::string_view name) const {
-    for (const auto& [key, value] : expect<Object>(_data, "object").members) {
-        if (key == name) return value;
-    }
+    if (const SavedValue* value = findMember(name)) return *value;
     throw platform::Error("A saved object lacks its member {}", name);
+}
+
+const SavedValue* SavedValue::findMember(std::string_view name) const {
+    for (const auto& [key, value] : expect<Object>(_data, "object").members) {
+        if (key == name) return &value;
+    }
+    return nullptr;
 }
 
 }  // namespace currentGame

@@ -62,6 +62,8 @@ public:
     const Members& asInstance(std::string_view classPath) const;
     /// A member that this plain object must have.
     const SavedValue& member(std::string_view name) const;
+    /// A member that this plain object may have, or null.
+    const SavedValue* findMember(std::string_view name) const;
 
 private:
     Data _data;

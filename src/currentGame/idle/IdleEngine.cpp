@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "currentGame/ai/strategic/AIDirector.h"
 #include "currentGame/events/TextMessageEvent.h"
@@ -26,10 +27,14 @@ IdleEngine::IdleEngine(StrategicInfo& info, int productionSpots, double baseMone
     : maxProductionSpots(std::max(productionSpots, 0)), _info(info), _state(info._economy), _baseMoney(baseMoney) {}
 
 void IdleEngine::init() {
+    ++_queueHeadTurn;  // The queue may have been restored or reset.
     _startTime = static_cast<double>(platform::wallTime());
     _startRunTime = static_cast<double>(platform::runTime());
     _lastTime = std::min(_state.lastDate, _startTime);  // A clock that was set back owes nothing and takes nothing.
-    sessionMoneyEarned = getFutureMoneyToEarn();
+    _absenceEnd = engineTime();
+    sessionMoneyEarned = netIncome() * gameSecondsOwed(_absenceEnd);
+    const double undoubledSince = std::max(*_lastTime, _state.doubledUntil);
+    _sessionMoneyToDouble = netIncome() * std::max(_absenceEnd - undoubledSince, 0.0) / get_timeUnit();
     sessionUnitsTrained = getFutureUnitsToTrain();
     _incomeMultiplier = _info.get_owner().cpuControlled
                             ? 0
@@ -80,6 +85,13 @@ void IdleEngine::refreshIncome() {
 
 double IdleEngine::getFutureMoneyToEarn() const {
     return netIncome() * gameSecondsOwed(engineTime());
+}
+
+double IdleEngine::doubleSessionMoney(double limit) {
+    const double amount = std::min(std::exchange(_sessionMoneyToDouble, 0), limit);
+    _state.doubledUntil = std::max(_absenceEnd, _state.doubledUntil);
+    set_money(get_money() + amount);
+    return amount;
 }
 
 void IdleEngine::announceAffordable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     void forceProductCreation(const std::string& productId) { finishProduct(productId); }
     /// Null outside the queue. Slots move up as units finish: ask again instead of keeping the pointer.
     IdleProductionSpot* getProductionSpot(int index);
+    /// Goes up each time a unit leaves the head of the queue, finished or cancelled: while it stays the same, the head
+    /// is the unit that was seen there.
+    std::uint64_t get_queueHeadTurn() const { return _queueHeadTurn; }
     int getProducingCount(const std::string& productId) const;
     bool isTrainingUnit(const std::string& productId) const { return getProducingCount(productId) > 0; }
     bool hasAvailableProductionSpots() const { return firstIdleSpot().has_value(); }
@@ -70,6 +74,13 @@ public:
 
     /// What the next tick owes for the time since the last one; the money is without the prestige bonus.
     double getFutureMoneyToEarn() const;
+
+    /// The part of `sessionMoneyEarned` that has never been doubled. It is tied to the absence itself, not to the
+    /// order of ticks, saves and restarts: a doubling paid before the absence was credited is not offered again.
+    double get_sessionMoneyToDouble() const { return _sessionMoneyToDouble; }
+    /// Adds that money once more, at most `limit`, and marks the absence as doubled in the state that is saved with
+    /// it. Returns what was added: nothing the second time.
+    double doubleSessionMoney(double limit);
     std::vector<std::string> getFutureUnitsToTrain() const;
 
     // Null for an id that the member has no record of.
@@ -122,6 +133,9 @@ private:
     double _startTime = 0;
     double _startRunTime = 0;
     std::optional<double> _lastTime;  ///< Up to when the engine has credited; none before `init`.
+    std::uint64_t _queueHeadTurn = 0;
+    double _absenceEnd = 0;  ///< The engine time of `init`, where the welcome-back absence ends.
+    double _sessionMoneyToDouble = 0;
 };
 
 }  // namespace currentGame

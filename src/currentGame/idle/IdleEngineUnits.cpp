@@ -53,6 +53,7 @@ const IdleProduct* IdleEngine::cancelProductionSpot(int index) {
 }
 
 void IdleEngine::removeSpot(int index) {
+    if (index == 0) ++_queueHeadTurn;
     auto& spots = _state.productionSpots;
     const auto removed = spots.begin() + index;
     removed->stop();

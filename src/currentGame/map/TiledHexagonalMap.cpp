@@ -7,6 +7,7 @@
 #include "currentGame/map/MapContract.h"
 #include "currentGame/map/MapElementsContainer.h"
 #include "currentGame/mapElements/MapElementUtils.h"
+#include "currentGame/mapElements/buildings/Building.h"
 #include "currentGame/mapElements/terrain/UpperTerrain.h"
 #include "currentGame/mapElements/units/Unit.h"
 #include "graph/Linking.h"
@@ -35,8 +36,10 @@ TiledHexagonalMap::TiledHexagonalMap(const std::string& assetPath, std::shared_p
         createBuildings(objectiveOwnerId);
         createUnits();
         _tiledMap->render();  // Without the deploy tiles, which start hidden.
+        _placed.clear();
     } catch (const Error& fault) {
         reset();
+        withdrawPieces();
         Error refusal("ERROR: {}", fault.what());
         refusal.stack = fault.stack;
         throw refusal;
@@ -63,6 +66,23 @@ void TiledHexagonalMap::reset() {
     edges.clear();
     corners.clear();
     centers.clear();
+}
+
+void TiledHexagonalMap::place(const std::shared_ptr<MapElement>& piece) {
+    if (piece) _placed.push_back(piece);
+    _container->addChild(piece);
+}
+
+void TiledHexagonalMap::withdrawPieces() {
+    FactionsManager& factions = FactionsManager::get_instance();
+    for (const auto& piece : std::exchange(_placed, {})) {
+        if (const auto unit = std::dynamic_pointer_cast<Unit>(piece)) {
+            factions.removeUnit(*unit);
+            unit->destroy();
+        }
+        if (const auto building = std::dynamic_pointer_cast<Building>(piece)) factions.removeBuilding(*building);
+        piece->removeFromParent();
+    }
 }
 
 void TiledHexagonalMap::loadMap(const std::string& assetPath) {
@@ -122,7 +142,8 @@ void TiledHexagonalMap::readTiles(Center& cell) {
 
 void TiledHexagonalMap::addOverlay(Center& cell, TerrainType below) {
     const auto addPiece = [&](UpperTerrainType type, double shift) {
-        const auto piece = _container->addNew<UpperTerrain>(type, *cell.terrainType, below);
+        const auto piece = std::make_shared<UpperTerrain>(type, *cell.terrainType, below);
+        place(piece);
         piece->set_position(cell.point.x, cell.point.y + shift);
         return piece.get();
     };

@@ -18,14 +18,18 @@ struct VoronoiEdge;
 
 namespace currentGame {
 
+class MapElement;
 class MapElementsContainer;
 
 /// A battle map, loaded from a tile map as docs/battle-maps.md describes: its cells, its deploy zones, and the
 /// buildings and units that it starts with. When it goes, whatever still stands on its cells is taken off them.
+/// A map that is refused while it loads leaves nothing behind: its pieces leave the container, and its buildings
+/// and units the realm, with the deploy points that they gave.
 class TiledHexagonalMap {
 public:
     /// Puts the map's overlays, buildings and units into the container and registers the last two with the loaded
-    /// realm; buildings marked "objective" go to `objectiveOwnerId`. A broken map is an `Error` that begins "ERROR: ".
+    /// realm; buildings marked "objective" go to `objectiveOwnerId`. A broken map is an `Error` that begins "ERROR: ",
+    /// and changes nothing.
     TiledHexagonalMap(const std::string& assetPath, std::shared_ptr<MapElementsContainer> container,
                       const std::string& objectiveOwnerId);
     TiledHexagonalMap(const TiledHexagonalMap&) = delete;
@@ -71,10 +75,15 @@ private:
     void parseObjectives();
     void parseDeployPoints();
     void reset();
+    /// Puts a piece into the container, to be taken out again if the map is refused.
+    void place(const std::shared_ptr<MapElement>& piece);
+    void withdrawPieces();
 
     std::shared_ptr<platform::TiledMap> _tiledMap;
     std::shared_ptr<MapElementsContainer> _container;
     std::map<std::string, std::vector<DeployTileData>> _deployZones;
+    /// What this map has put into the container, while it loads.
+    std::vector<std::shared_ptr<MapElement>> _placed;
 };
 
 }  // namespace currentGame

@@ -49,7 +49,7 @@ void TiledHexagonalMap::createBuildings(const std::string& objectiveOwnerId) {
             throw Error("Center Building already occupied by building ({}, {})", cell.point.x, cell.point.y);
 
         const auto building = BuildingFactory::get_instance().createBuilding(object);
-        _container->addChild(building);
+        place(building);
         building->set_positionNode(&cell);
         if (building->objectiveName.empty()) {
             building->objectiveName = fmt::format("city-{}", varesk::RandomHelper::_int(0, 1000));
@@ -67,7 +67,7 @@ void TiledHexagonalMap::createUnits() {
         if (cell.content) throw Error("Center content already occupied by Unit({}, {})", cell.point.x, cell.point.y);
 
         const auto unit = UnitFactory::get_instance().createUnit(object);
-        _container->addChild(unit);
+        place(unit);
         unit->set_positionNode(&cell);
         factions.addUnit(unit);
         if (const std::string* text = object.properties.find("iaObjective")) objectives.emplace_back(unit.get(), *text);

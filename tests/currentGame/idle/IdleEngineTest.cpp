@@ -8,6 +8,7 @@
 #include "currentGame/gamestate/GameStateController.h"
 #include "currentGame/idle/IdleEvent.h"
 #include "currentGame/idle/IdleProduct.h"
+#include "currentGame/rewards/kinds/DoubleInitialIncomeReward.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
 #include "support/VirtualTime.h"
@@ -204,6 +205,42 @@ TEST_F(IdleEngineTest, NoStretchOfTimeIsLostOrPaidTwice) {
     close(0);
     tickAfter(0);
     EXPECT_NEAR(engine().get_money(), 6.06 * (9 * 3600 + 200), 1e-6);
+}
+
+TEST_F(IdleEngineTest, AnAbsenceIsDoubledOnceWhateverComesFirst) {
+    constexpr double NIGHT = 6 * 8 * 3600;
+    // As the welcome-back summary offers it; paying saves, as every payment does.
+    const auto doubleTheAbsence = [] {
+        DoubleInitialIncomeReward(support::member("player1"), engine().get_sessionMoneyToDouble(), RewardCost::FREE)
+            .consume();
+        GameStateController::get_instance().save();
+    };
+    buildThreeMines();
+    engine().set_money(0);
+    GameStateController::get_instance().save();
+
+    // Paid before the first tick has credited the night, and killed: the night is still owed, its doubling is not.
+    support::restartInFixtureRealm(8 * HOUR);
+    EXPECT_DOUBLE_EQ(engine().get_sessionMoneyToDouble(), NIGHT);
+    doubleTheAbsence();
+    support::restartInFixtureRealm(HOUR);
+    EXPECT_DOUBLE_EQ(engine().sessionMoneyEarned, NIGHT + 6 * 3600);
+    EXPECT_DOUBLE_EQ(engine().get_sessionMoneyToDouble(), 6 * 3600) << "only the hour since";
+    doubleTheAbsence();
+    doubleTheAbsence();
+    tickAfter(0);
+    const double bonus = engine().globalIncomeRate / engine().globalNetIncomeRate;  // Credits carry the prestige.
+    EXPECT_NEAR(engine().get_money(), (NIGHT + 6 * 3600) * (1 + bonus), 1e-6);
+
+    // Credited first, then paid: the next absence is a new one, and is offered whole.
+    const double before = engine().get_money();
+    support::restartInFixtureRealm(HOUR);
+    tickAfter(0);
+    doubleTheAbsence();
+    support::restartInFixtureRealm(HOUR);
+    EXPECT_DOUBLE_EQ(engine().get_sessionMoneyToDouble(), 6 * 3600);
+    tickAfter(0);
+    EXPECT_NEAR(engine().get_money(), before + 6 * 3600 * (1 + 2 * bonus), 1e-6);
 }
 
 TEST_F(IdleEngineTest, SettingTheClockTakesNothing) {

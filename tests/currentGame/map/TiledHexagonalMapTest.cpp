@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/TacticalInfo.h"
 #include "currentGame/factions/objectives/IObjective.h"
@@ -167,12 +169,26 @@ TEST_F(HexMap, ABrokenMapIsRefusedWithItsFault) {
                .buildings = {{"City", "objective", 0, 0}, {"Factory", "cpu1", 1, 0}},
                .units = {{"KNIGHT", "player1", 0, 1, {{"iaObjective", "destroy->cpu1"}}}, {"PEASANT", "cpu1", 1, 1}}}
             .toTmx();
-    const auto refusal = [this](const std::string& text, const char* objectiveOwner = "cpu1") -> std::string {
+    // What a refused map must leave as it found it.
+    const auto forces = [this] {
+        const FactionsManager& factions = FactionsManager::get_instance();
+        std::string text = fmt::format("{} pieces, {} units, {} buildings;", elements->get_numChildren(),
+                                       factions.get_allUnits().size(), factions.get_allBuildings().size());
+        for (const FactionMember* member : factions.getAllMembers()) {
+            TacticalInfo& info = *member->tacticalInfo;
+            text += fmt::format(" {} {}/{}/{}", member->id, info.get_units().size(), info.get_buildings().size(),
+                                info.deployPoints);
+        }
+        return text;
+    };
+    const std::string untouched = forces();
+    const auto refusal = [&](const std::string& text, const char* objectiveOwner = "cpu1") -> std::string {
         try {
             loadFile(support::saveMapText(text), objectiveOwner);
         } catch (const platform::Error& error) {
             // Under the sanitizer, this fails for anything that was left on the freed cells.
             for (MapElement* element : elements->get_elements()) element->set_positionNode(nullptr);
+            EXPECT_EQ(forces(), untouched) << error.what();
             return error.what();
         }
         return "accepted";
@@ -221,6 +237,9 @@ TEST_F(HexMap, ABrokenMapIsRefusedWithItsFault) {
     EXPECT_THAT([this] { loadFile("maps/gone.tmx"); },
                 testing::ThrowsMessage<platform::Error>(testing::MatchesRegex("ERROR: .*maps/gone.tmx.*")));
     EXPECT_EQ(refusal(sound), "accepted");
+    EXPECT_THAT(forces(), testing::StartsWith("6 pieces, 2 units, 2 buildings;"));
+    EXPECT_EQ(support::member("cpu1").tacticalInfo->deployPoints, 2) << "from the objective city alone";
+    EXPECT_EQ(at(0, 1).content->get_iaObjective()->owner, "player1");
 }
 
 }  // namespace

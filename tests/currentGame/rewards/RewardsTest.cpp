@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "currentGame/gamestate/GameState.h"
@@ -155,12 +156,40 @@ TEST_F(Rewards, FastBuildFinishesTheHeadOfTheQueue) {
     engine.getProductionSpot(0)->start("PEASANT", 500, "TOWN");
     const double owned = engine.getResourceStatus("PEASANT")->owned;
     FastBuildUnitReward reward(player, RewardCost::FREE);
+    EXPECT_EQ(reward.get_id(), "fastBuildUnit-PEASANT");
     ASSERT_TRUE(reward.canConsume());
     reward.consume();
     EXPECT_FALSE(reward.canConsume());
     passSeconds(1);
     engine.update();
     EXPECT_EQ(engine.getResourceStatus("PEASANT")->owned, owned + 1);
+}
+
+TEST_F(Rewards, FastBuildDoesNothingOnceItsUnitHasLeftTheQueue) {
+    const auto queue = [&](int count) {
+        for (int slot = 0; slot < count; ++slot) engine.getProductionSpot(slot)->start("PEASANT", 500, "TOWN");
+    };
+    const std::function<void()> ends[] = {
+        [&] { engine.getProductionSpot(0)->leftTime = 0, passSeconds(1), engine.update(); },
+        [&] { engine.cancelProductionSpot(0); },
+        [&] { engine.get_productionSpots().clear(); },
+    };
+    for (const auto& end : ends) {
+        queue(2);
+        FastBuildUnitReward reward(player, RewardCost::FREE);
+        end();
+        EXPECT_FALSE(reward.canConsume());
+        reward.consume();
+        const IdleProductionSpot* next = engine.getProductionSpot(0);
+        EXPECT_TRUE(!next || next->leftTime > 0) << "the unit behind it is not finished at its price";
+        engine.get_productionSpots().assign(2, {});
+    }
+
+    engine.get_productionSpots().clear();
+    FastBuildUnitReward empty(player, RewardCost::FREE);
+    EXPECT_FALSE(empty.canConsume());
+    empty.consume();
+    EXPECT_TRUE(empty.get_descriptionImage());
 }
 
 TEST_F(Rewards, TheIconComesAfterItsWaitAndGoesAfterHalfAMinuteUnlessItWasTapped) {

@@ -56,6 +56,17 @@ TEST_F(ScreenBases, ASymbolScreenSwitchesTabsAndOutlivesItsOwnerUntilItHasFaded)
     EXPECT_EQ(container->get_numChildren(), 0);
 }
 
+TEST_F(ScreenBases, ASymbolScreenEnteredWithoutInitIsAnEmptyScreen) {
+    StateSymbolUI screen("TestScreenMc", StateSymbolUI::Callbacks{{"close", [] {}}});
+    screen.show();
+    EXPECT_EQ(screen.update(), State::CONTINUE);
+    screen.hide();
+    screen.show();
+    screen.destroy();
+    runFor(1);
+    EXPECT_EQ(container->get_numChildren(), 0);
+}
+
 TEST_F(ScreenBases, ALayoutScreenBindsItsHandlersAndSkipsTheFadeOnlyAfterAPopup) {
     std::string heard;
     StateLayoutUI screen("ui/Screen.xml", {{"Go", [&] { heard += "go "; }},

@@ -104,6 +104,11 @@ TEST_F(Controllers, ChildrenArePlacedInGridsAndCentredLines) {
     Layout::asHBox(*list);
     EXPECT_EQ(positionOf(0).x, -200);
     EXPECT_EQ(positionOf(5).x, 200);
+
+    for (const int columns : {0, -2}) {
+        Layout::asGrid(*list, columns, 300);
+        EXPECT_EQ(positionOf(2), (Point{0, 80})) << columns << " columns are one";
+    }
 }
 
 TEST_F(Controllers, AProgressBarIgnoresPositionsOutsideItsFrames) {

@@ -53,6 +53,8 @@ std::string MemberSnapshot::encode() const {
     object.members.emplace_back("unlockedProducts", SavedForm::write(economy.unlockedProducts));
     object.members.emplace_back("nextActionTime", nextActionTime);
     object.members.emplace_back("lastDate", SavedValue::Date{economy.lastDate});
+    // Only once it means something, so that the snapshots of a game that never doubled read as they always did.
+    if (economy.doubledUntil > 0) object.members.emplace_back("doubledUntil", SavedValue::Date{economy.doubledUntil});
     return SavedText::encode(std::move(object));
 }
 
@@ -68,6 +70,8 @@ MemberSnapshot MemberSnapshot::decode(std::string_view text) {
     SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
     snapshot.nextActionTime = object.member("nextActionTime").asNumber();
     economy.lastDate = object.member("lastDate").asDate();
+    if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
+        economy.doubledUntil = doubledUntil->asDate();
     checkAgainstRealm(snapshot);
     tidyQueue(economy.productionSpots);
     return snapshot;

@@ -47,6 +47,14 @@ int Building::retrieveDeployPoints(const std::string& memberId, bool showMessage
     if (std::ranges::find(_hasRetrievedDeployPoints, memberId) != _hasRetrievedDeployPoints.end()) return 0;
     _hasRetrievedDeployPoints.push_back(memberId);
     if (showMessage) UIDirectorManager::get_instance().showMessage("Building captured, Deploy Points available!", 2);
+    return deployPointsOnCapture();
+}
+
+int Building::returnDeployPoints(const std::string& memberId) {
+    return std::erase(_hasRetrievedDeployPoints, memberId) > 0 ? deployPointsOnCapture() : 0;
+}
+
+int Building::deployPointsOnCapture() const {
     return _type == BuildingType::FACTORY ? 4 : 2;
 }
 

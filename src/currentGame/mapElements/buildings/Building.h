@@ -34,6 +34,8 @@ public:
 
     /// The building's points the first time that a member asks, 0 ever after.
     int retrieveDeployPoints(const std::string& memberId, bool showMessage = true);
+    /// What the member retrieved, which it may then retrieve again; 0 when it has retrieved nothing.
+    int returnDeployPoints(const std::string& memberId);
 
     bool couldHealUnit(const Unit& unit) const;
     /// Whether a wounded unit that the building could heal stands on it.
@@ -46,6 +48,8 @@ public:
     void destroy() {}
 
 private:
+    int deployPointsOnCapture() const;
+
     BuildingType _type;
     std::vector<std::string> _hasRetrievedDeployPoints;
     std::shared_ptr<platform::MovieClip> _asset;

@@ -4,7 +4,8 @@
 
 namespace currentGame {
 
-/// The money earned while the player was away, once more.
+/// The money earned while the player was away, once more. The engine pays it, so that one absence is doubled once
+/// however often the offer is made.
 class DoubleInitialIncomeReward : public GoldReward {
 public:
     DoubleInitialIncomeReward(FactionMember& player, double amount, RewardCost cost)
@@ -14,6 +15,7 @@ public:
 
 private:
     std::string get_story() const override { return "You can double the funds\ncollected while you were away!"; }
+    void apply() override;
 };
 
 }  // namespace currentGame

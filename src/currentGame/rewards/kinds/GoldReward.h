@@ -15,6 +15,8 @@ protected:
     GoldReward(std::string id, FactionMember& player, double amount, RewardCost cost)
         : Reward(std::move(id), player, cost), _amount(amount) {}
 
+    double get_amount() const { return _amount; }
+
 private:
     void apply() override;
 

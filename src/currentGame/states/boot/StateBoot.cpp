@@ -61,7 +61,8 @@ int StateBoot::update() {
 }
 
 void StateBoot::destroy() {
-    std::exchange(_gameNotLoadingButton, nullptr)->removeFromParent();
+    // Nothing to take down when the screen never started, or has already gone.
+    if (const auto button = std::exchange(_gameNotLoadingButton, nullptr)) button->removeFromParent();
     State::destroy();
 }
 

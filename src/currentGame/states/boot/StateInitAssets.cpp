@@ -1,5 +1,7 @@
 #include "currentGame/states/boot/StateInitAssets.h"
 
+#include <limits>
+
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/gamestate/Repair.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -68,7 +70,10 @@ int StateInitAssets::update() {
     if (!std::exchange(_inited, false)) return CONTINUE;
 
     GameState& record = GameState::current();
-    record.set_playSessions(record.get_playSessions() + 1);
+    // The count stops at the largest number that the record holds.
+    if (record.get_playSessions() < std::numeric_limits<int>::max()) {
+        record.set_playSessions(record.get_playSessions() + 1);
+    }
     auto& analytics = varesk::AnalyticsFacade::get_instance();
     analytics.set_playerName(record.get_firstPlay() ? "newPlayer" : "player");
     analytics.trackPageView("init");

@@ -34,7 +34,13 @@ std::string reportedName(const Province& province) {
     return province.name + "(" + province.id + ")";
 }
 
-std::shared_ptr<varesk::State> returnToCampaign(const DuelResult& result) {
+bool asksForRating(const DuelResult& result) {
+    const GameState& record = GameState::current();
+    return result.isConquest() && result.provinceId == "P7" && !record.alreadyRated &&
+           record.get_currentScenario() != Scenario::TUTORIAL;
+}
+
+std::shared_ptr<varesk::State> returnToCampaign(const DuelResult& result, bool fromSavedGame) {
     GameState& record = GameState::current();
     restartOrganization(*result.attacker.strategicInfo);
     record.battleInProgress.reset();
@@ -53,8 +59,10 @@ std::shared_ptr<varesk::State> returnToCampaign(const DuelResult& result) {
         varesk::AchievementsFacade::get_instance().unlockAchievement(
             platform::LaunchSettings::get_instance().heroGeneralAchievementId);
     }
+    const bool askForRating = fromSavedGame && asksForRating(result);
     GameStateController::get_instance().save();
-    return std::make_shared<StateStrategicBackground>(result.get_human(), *Scenario::get(realm));
+    return std::make_shared<StateStrategicBackground>(result.get_human(), *Scenario::get(realm), fromSavedGame,
+                                                      askForRating);
 }
 
 }  // namespace currentGame

@@ -132,7 +132,7 @@ std::shared_ptr<varesk::State> StateInitScenario::resumeDuel(BattleRecord duel) 
     }
     FactionMember* winner = factions.getMemberByName(*duel.winner);
     if (winner != attacker && winner != defender) return nullptr;
-    return returnToCampaign({*attacker, *defender, *winner, duel.province});
+    return returnToCampaign({*attacker, *defender, *winner, duel.province}, true);
 }
 
 std::shared_ptr<varesk::State> StateInitScenario::invade(FactionMember& player) const {

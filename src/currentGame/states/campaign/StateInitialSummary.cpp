@@ -58,7 +58,9 @@ void StateInitialSummary::onContinue() {
 
 void StateInitialSummary::onDoubleIncome() {
     _uiView->require("DoublesButton").set_disabled(true);
-    const auto reward = std::make_shared<DoubleInitialIncomeReward>(_player, _moneyEarned, RewardCost::REWARDED_VIDEO);
+    // What this absence has not had doubled yet: all of it, unless a doubling was paid before the absence was credited.
+    const double toDouble = _player.strategicInfo->idleEngine->get_sessionMoneyToDouble();
+    const auto reward = std::make_shared<DoubleInitialIncomeReward>(_player, toDouble, RewardCost::REWARDED_VIDEO);
     openPopup(reward->buildValidatorStatePopupWithPopupFeedback(*this));
 }
 

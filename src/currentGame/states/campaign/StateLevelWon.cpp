@@ -52,7 +52,7 @@ void StateLevelWon::init(const platform::SpritePtr& container) {
     present("ui/img/EN/Victory.png", _result.isConquest()
                                          ? buildSpoilsPanel()
                                          : std::make_unique<StateLevelFinished_LosePlayerStatsTab>(getTextSummary()));
-    _gotoRate = isMomentToAskForRating();
+    _gotoRate = asksForRating(_result);
     varesk::MediaPlayer::get_instance().play(SND_BATTLE_WON);
 }
 
@@ -63,12 +63,6 @@ std::unique_ptr<platform::toolkit::LayoutController> StateLevelWon::buildSpoilsP
     }
     panel->increaseTreasure(0, _loot);
     return panel;
-}
-
-bool StateLevelWon::isMomentToAskForRating() const {
-    const GameState& record = GameState::current();
-    return _result.isConquest() && _result.provinceId == "P7" && !record.alreadyRated &&
-           record.get_currentScenario() != Scenario::TUTORIAL;
 }
 
 int StateLevelWon::update() {

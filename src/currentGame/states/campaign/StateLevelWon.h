@@ -15,7 +15,6 @@ public:
 private:
     void conquer();
     std::unique_ptr<platform::toolkit::LayoutController> buildSpoilsPanel() const;
-    bool isMomentToAskForRating() const;
 
     std::vector<std::string> _newResources;
     double _loot = 0;

@@ -36,8 +36,9 @@ void forEveryDirector(void (AIDirector::*operation)()) {
 
 }  // namespace
 
-StateStrategicBackground::StateStrategicBackground(FactionMember& player, const Scenario& scenario, bool showSummary)
-    : _player(player), _scenario(scenario), _showSummary(showSummary) {
+StateStrategicBackground::StateStrategicBackground(FactionMember& player, const Scenario& scenario, bool showSummary,
+                                                   bool askForRating)
+    : _player(player), _scenario(scenario), _showSummary(showSummary), _askForRating(askForRating) {
     GameState& record = GameState::current();
     record.battleInProgress.reset();
     record.invadingFromScenario.reset();
@@ -57,7 +58,7 @@ void StateStrategicBackground::init(const std::shared_ptr<platform::Sprite>& con
 int StateStrategicBackground::update() {
     if (inPause() || GameController::get_instance().get_paused()) return CONTINUE;
     if (!_map) {
-        _nextState = _map = std::make_shared<StateStrategicMap>(_player, _scenario, _showSummary);
+        _nextState = _map = std::make_shared<StateStrategicMap>(_player, _scenario, _showSummary, _askForRating);
         return NEXT;
     }
     _membersIterator.next()->strategicInfo->update();

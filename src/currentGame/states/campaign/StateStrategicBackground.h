@@ -15,8 +15,10 @@ class StateStrategicMap;
 /// answers the attacks of computer members, and saves when the game goes to the background or leaves the realm.
 class StateStrategicBackground : public varesk::State {
 public:
-    /// With `showSummary` the map opens the welcome-back summary.
-    StateStrategicBackground(FactionMember& player, const Scenario& scenario, bool showSummary = false);
+    /// With `showSummary` the map opens the welcome-back summary, and with `askForRating` the rating questions after
+    /// it.
+    StateStrategicBackground(FactionMember& player, const Scenario& scenario, bool showSummary = false,
+                             bool askForRating = false);
 
     void init(const std::shared_ptr<platform::Sprite>& container) override;
     int update() override;
@@ -39,6 +41,7 @@ private:
     FactionMember& _player;
     const Scenario& _scenario;
     bool _showSummary;
+    bool _askForRating;
     FactionMemberEndlessIterator _membersIterator;
     std::shared_ptr<StateStrategicMap> _map;
     bool _finished = false;

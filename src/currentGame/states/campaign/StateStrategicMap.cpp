@@ -24,6 +24,7 @@
 #include "currentGame/states/controllers/stateStrategicMap/StateStrategicMap_RestartCoinsController.h"
 #include "currentGame/states/controllers/stateStrategicMap/UnderAttackWarning.h"
 #include "currentGame/states/idle/StateIdleTechTree.h"
+#include "currentGame/states/popups/StatePreRateUsPopup.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Strings.h"
@@ -51,11 +52,13 @@ constexpr unsigned UPDATES_PER_ACTIVITY_STEP = 90;
 
 }  // namespace
 
-StateStrategicMap::StateStrategicMap(FactionMember& player, const Scenario& scenario, bool showSummary)
+StateStrategicMap::StateStrategicMap(FactionMember& player, const Scenario& scenario, bool showSummary,
+                                     bool askForRating)
     : StateLayoutUI("ui/states/StateStrategicMap.xml"),
       _player(player),
       _scenario(scenario),
-      _showSummary(showSummary) {
+      _showSummary(showSummary),
+      _askForRating(askForRating) {
     _callbacks = buttonCallbacks();
 }
 
@@ -149,7 +152,14 @@ void StateStrategicMap::onLoadingPictureFaded() {
     std::exchange(_blackCanvas, nullptr)->removeFromParent();
     Scenery::get_instance().prepareBackdrop();
     changeUIVisibility(true);
-    if (std::exchange(_showSummary, false)) openPopup(std::make_shared<StateInitialSummary>(_player));
+    const bool summarised = std::exchange(_showSummary, false);
+    if (summarised) openPopup(std::make_shared<StateInitialSummary>(_player));
+    if (!std::exchange(_askForRating, false)) return;
+    if (summarised) {
+        openPopupOnReturn(std::make_shared<StatePreRateUsPopup>());
+    } else {
+        openPopup(std::make_shared<StatePreRateUsPopup>());
+    }
 }
 
 void StateStrategicMap::hide() {

@@ -30,8 +30,10 @@ class StateStrategicMap : public varesk::StateLayoutUI {
 public:
     using Members = std::vector<FactionMember*>;
 
-    /// With `showSummary` the welcome-back summary opens once the loading picture has faded.
-    StateStrategicMap(FactionMember& player, const Scenario& scenario, bool showSummary = false);
+    /// With `showSummary` the welcome-back summary opens once the loading picture has faded; with `askForRating`
+    /// the rating questions follow it.
+    StateStrategicMap(FactionMember& player, const Scenario& scenario, bool showSummary = false,
+                      bool askForRating = false);
     ~StateStrategicMap() override;
 
     void init(const platform::SpritePtr& container) override;
@@ -109,6 +111,7 @@ private:
     FactionMember& _player;
     const Scenario& _scenario;
     bool _showSummary;
+    bool _askForRating;
 
     platform::SpritePtr _container;
     platform::SpritePtr _touchOverlay;

@@ -99,12 +99,16 @@ ClipButtonController& StateSymbolUI::button(std::string_view name) {
     throw platform::Error("{} has no button named {}", _backgroundClass, name);
 }
 
+// A screen entered without `init` (code 6) has no symbol: it is shown and hidden as an empty screen.
+
 void StateSymbolUI::fadeInUI() {
+    if (!_background) return;
     enablePointer(*_background, true);
     fadeIn({_background});
 }
 
 void StateSymbolUI::fadeOutUI() {
+    if (!_background) return;
     enablePointer(*_background, false);
     fadeOut({_background});
 }

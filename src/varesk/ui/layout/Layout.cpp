@@ -31,6 +31,7 @@ void asVBox(platform::Sprite& container) {
 }
 
 void asGrid(platform::Sprite& container, int columns, double width) {
+    columns = std::max(columns, 1);  // A queue of no slots asks for no columns; one column holds whatever is there.
     if (width == -1) width = container.get_width();
     double rowAbove = 0;
     double tallest = 0;

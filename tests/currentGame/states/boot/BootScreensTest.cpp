@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/states/boot/StateBoot.h"
 #include "currentGame/states/boot/StateCheckGDPR.h"
@@ -85,6 +87,14 @@ TEST_F(BootScreens, TheReportButtonSendsOneReportAndStretchesTheWait) {
     EXPECT_TRUE(leavesAfter(*boot, 1));
 }
 
+TEST_F(BootScreens, TheBootScreenMayBeTakenDownUnstartedOrTwice) {
+    StateBoot().destroy();
+    const auto boot = driver.open<StateBoot>();
+    boot->destroy();
+    boot->destroy();
+    EXPECT_FALSE(driver.find("bugReport1.png"));
+}
+
 TEST_F(BootScreens, TheBuiltInRecordReplacesTheSavedGame) {
     GameState::current().premiumCoins = 500;
     GameState::current().initialSessionDate = platform::Value::Date{1};
@@ -101,6 +111,16 @@ TEST_F(BootScreens, AFirstPlayStartsAsANewPlayer) {
     EXPECT_EQ(GameState::current().get_playSessions(), 1);
     EXPECT_TRUE(driver.traces.contains("page view /newPlayer/init"));
     EXPECT_TRUE(driver.traces.contains("Starting in MAIN with the difficulty choice"));
+}
+
+TEST_F(BootScreens, TheCountOfStartsStopsAtItsLargestNumber) {
+    for (const double stored : {2147483646.0, 2147483647.0, 1e12}) {
+        GameState::current().fromObject(platform::Value::Object{{"playSessions", stored}});
+        StateInitAssets screen;
+        screen.init(std::make_shared<platform::Sprite>());
+        screen.update();
+        EXPECT_EQ(storedRecord().get_playSessions(), std::numeric_limits<int>::max()) << stored;
+    }
 }
 
 TEST_F(BootScreens, AFailedLoadStaysOnTheLoadingPicture) {
