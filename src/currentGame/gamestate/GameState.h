@@ -46,8 +46,10 @@ public:
     GameState();
 
     platform::Value toObject() const override;
-    /// A member that is absent, of the wrong kind or undecodable keeps its value in memory.
-    void fromObject(const platform::Value& value) override;
+    /// A member that is absent, of the wrong kind or undecodable keeps its value in memory. A snapshot that cannot be
+    /// decoded is dropped, as its member would start afresh in any case. Only the absent members leave the record
+    /// whole.
+    platform::Readability fromObject(const platform::Value& value) override;
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
     std::unique_ptr<varesk::IGameState> newInstance() const override;
@@ -107,8 +109,12 @@ public:
     bool onGoingTutorial = false;
 
 private:
-    void readPlainMembers(const platform::Value& object);
-    void readEncodedMembers(const platform::Value& object);
+    struct Reading;
+
+    void readPlainMembers(Reading& reading);
+    void readEncodedMembers(Reading& reading);
+    /// False when there was one to drop.
+    bool dropUnreadableSnapshots();
 
     int _maxScore = 0;
     int _coins = 0;

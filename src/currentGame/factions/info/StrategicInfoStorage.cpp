@@ -14,6 +14,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
 #include "varesk/facades/AnalyticsFacade.h"
+#include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {
 namespace {
@@ -80,12 +81,19 @@ void StrategicInfo::load() {
     } catch (const platform::Error& error) {
         platform::trace("Cannot restore {}: {}", _parent.id, error.what());
         varesk::AnalyticsFacade::get_instance().trackPageView("Corrupted-Save-Exception-Reset");
-        reset();
+        startAfresh();
     }
     if (!sanityCheck()) {
         varesk::AnalyticsFacade::get_instance().trackPageView("Corrupted-Save-Sanity-Reset-" + _parent.id);
-        reset();
+        startAfresh();
     }
+}
+
+void StrategicInfo::startAfresh() {
+    varesk::GameStateManager::get_instance().keepDamagedRecord();
+    reset();
+    // The next write then holds a snapshot that loads, so that the next start does not find the damage again.
+    save();
 }
 
 void StrategicInfo::restore(const std::string& snapshotText) {
