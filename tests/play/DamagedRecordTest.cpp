@@ -58,9 +58,9 @@ TEST_F(DamagedRecord, AFileWithoutAUsablePayloadOrWithAnUndecodableRealmGoesOnWi
     const std::string good = *platform::files::read(file());
     const std::string realmTextChanged = platform::replaceAll(good, "y4:cpu2", "y5:cpu2");
     ASSERT_NE(realmTextChanged, good);
-    for (const std::string& damage : {std::string("{}"), std::string(R"({"payload":null})"),
-                                      std::string(R"({"payload":5})"), std::string(R"({"payload":{}})"),
-                                      realmTextChanged}) {
+    for (const std::string& damage :
+         {std::string("{}"), std::string(R"({"payload":null})"), std::string(R"({"payload":5})"),
+          std::string(R"({"payload":{}})"), realmTextChanged}) {
         SCOPED_TRACE(damage.substr(0, 40));
         platform::files::write(file(), damage);
         platform::files::write(backup(), good);

@@ -195,13 +195,13 @@ void GameState::readEncodedMembers(Reading& reading) {
 
 bool GameState::dropUnreadableSnapshots() {
     bool whole = true;
-    for (auto& [realm, snapshots] : scenariosIdleInfo) {
-        std::erase_if(snapshots, [&](const auto& entry) {
+    for (auto& realm : scenariosIdleInfo) {
+        std::erase_if(realm.second, [&](const auto& entry) {
             try {
                 MemberSnapshot::decodeWithoutRealm(entry.second);
                 return false;
             } catch (const platform::Error& error) {
-                platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm, error.what());
+                platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm.first, error.what());
                 whole = false;
                 return true;
             }

@@ -70,8 +70,8 @@ StorageSlot::Reading StorageSlot::readFrom(const std::filesystem::path& file, co
 }
 
 void StorageSlot::settle(Reading& main, Reading& backup) {
-    Reading* chosen = backup.found == Found::WHOLE ? &backup
-                      : main.found == Found::PART  ? &main
+    Reading* chosen = backup.found == Found::WHOLE  ? &backup
+                      : main.found == Found::PART   ? &main
                       : backup.found == Found::PART ? &backup
                                                     : nullptr;
     // The damaged file in use stays in its place, so that a start cut short finds it again, until a save mends it.
@@ -95,8 +95,8 @@ void StorageSlot::settle(Reading& main, Reading& backup) {
             _unkeptBytes = std::move(chosen->bytes);
             outcome = "its backup was loaded";
         } else {
-            outcome = chosen == &main ? "what could be read of it was loaded"
-                                      : "what could be read of its backup was loaded";
+            outcome =
+                chosen == &main ? "what could be read of it was loaded" : "what could be read of its backup was loaded";
         }
     }
     warnOf(damaged ? "damaged" : "missing", outcome, damaged);

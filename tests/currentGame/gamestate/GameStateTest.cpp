@@ -12,8 +12,8 @@
 namespace currentGame {
 namespace {
 
-using platform::Value;
 using platform::Readability;
+using platform::Value;
 using testing::ElementsAre;
 
 /// A member that has announced one product; an id with a space is escaped once more in the record.
@@ -115,7 +115,9 @@ TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
         stored.set(name, change(*sound.find(name)->as<std::string>()));
         return stored;
     };
-    const auto changeByte = [](const std::string& text) { return platform::replaceAll(text, "y7:player1", "y8:player1"); };
+    const auto changeByte = [](const std::string& text) {
+        return platform::replaceAll(text, "y7:player1", "y8:player1");
+    };
     const auto garble = [](const std::string&) { return "cy3:xyz"; };
     const struct {
         const char* why;

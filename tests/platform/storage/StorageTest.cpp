@@ -170,7 +170,7 @@ Readability judgeByPayload(const Value& entries) {
     const Value* payload = entries.find("payload");
     const std::string* text = payload ? payload->as<std::string>() : nullptr;
     if (!text) return Readability::NONE;
-    return text->starts_with("whole") ? Readability::WHOLE
+    return text->starts_with("whole")  ? Readability::WHOLE
            : text->starts_with("part") ? Readability::PART
                                        : Readability::NONE;
 }
@@ -198,18 +198,48 @@ TEST(Storage, GoesOnWithAWholeBackupOrTheBetterPartAndKeepsAllThatIsDamaged) {
         std::vector<std::string> kept;
         Text mainAfter;
     } cases[] = {
-        {"in part, beside a whole backup", partMain, wholeBackup, "whole backup", "damaged, so its backup was loaded",
-         {partMain}, wholeBackup},
-        {"without a payload, beside a whole backup", "{}", wholeBackup, "whole backup",
-         "damaged, so its backup was loaded", {"{}"}, wholeBackup},
-        {"in part, alone", partMain, {}, "part main", "damaged, so what could be read of it was loaded", {partMain},
+        {"in part, beside a whole backup",
+         partMain,
+         wholeBackup,
+         "whole backup",
+         "damaged, so its backup was loaded",
+         {partMain},
+         wholeBackup},
+        {"without a payload, beside a whole backup",
+         "{}",
+         wholeBackup,
+         "whole backup",
+         "damaged, so its backup was loaded",
+         {"{}"},
+         wholeBackup},
+        {"in part, alone",
+         partMain,
+         {},
+         "part main",
+         "damaged, so what could be read of it was loaded",
+         {partMain},
          partMain},
-        {"in part, beside a backup in part", partMain, partBackup, "part main",
-         "damaged, so what could be read of it was loaded", {partBackup, partMain}, partMain},
-        {"missing, beside a backup in part", {}, partBackup, "part backup",
-         "damaged, so what could be read of its backup was loaded", {partBackup}, partBackup},
-        {"without a payload, beside a backup without one", R"({"payload":null})", R"({"payload":5})", nullptr,
-         "damaged, so a new one was started", {R"({"payload":5})", R"({"payload":null})"}, {}},
+        {"in part, beside a backup in part",
+         partMain,
+         partBackup,
+         "part main",
+         "damaged, so what could be read of it was loaded",
+         {partBackup, partMain},
+         partMain},
+        {"missing, beside a backup in part",
+         {},
+         partBackup,
+         "part backup",
+         "damaged, so what could be read of its backup was loaded",
+         {partBackup},
+         partBackup},
+        {"without a payload, beside a backup without one",
+         R"({"payload":null})",
+         R"({"payload":5})",
+         nullptr,
+         "damaged, so a new one was started",
+         {R"({"payload":5})", R"({"payload":null})"},
+         {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);

@@ -90,6 +90,7 @@ void StrategicInfo::load() {
 }
 
 void StrategicInfo::startAfresh() {
+    platform::trace("{} starts {} afresh", _parent.id, _scenarioId);
     varesk::GameStateManager::get_instance().keepDamagedRecord();
     reset();
     // The next write then holds a snapshot that loads, so that the next start does not find the damage again.
