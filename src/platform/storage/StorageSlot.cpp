@@ -118,7 +118,7 @@ void StorageSlot::keepAsRead() {
 }
 
 void StorageSlot::warnOf(std::string_view state, std::string_view outcome, bool isKept) {
-    if (std::exchange(_damageShown, true)) return;
+    if (isKept && std::exchange(_damageShown, true)) return;
     Notices::get_instance().warn(fmt::format("Your {} was {}, so {}.{}", _subject, state, outcome,
                                              isKept ? " The damaged file is kept in the data folder." : ""));
 }

@@ -49,7 +49,7 @@ private:
     static Reading readFrom(const std::filesystem::path& file, const Judge& judge);
     /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
     void settle(Reading& main, Reading& backup);
-    /// Only the first damage of a run is told.
+    /// Only the first damage of a run is told; a missing file does not count.
     void warnOf(std::string_view state, std::string_view outcome, bool isKept);
 
     std::filesystem::path _file;
