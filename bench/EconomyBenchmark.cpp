@@ -76,4 +76,15 @@ void SaveFourRealms(benchmark::State& state) {
 }
 BENCHMARK(SaveFourRealms)->Unit(benchmark::kMillisecond);
 
+/// One reading of the stored record, every snapshot decoded. A start reads it twice: to judge it, and for good.
+void ReadFourRealms(benchmark::State& state) {
+    playEveryRealm();
+    const platform::Value stored = platform::Value::fromJson(GameState::current().toObject().toJson());
+    for (auto _ : state) {
+        GameState record;
+        benchmark::DoNotOptimize(record.fromObject(stored));
+    }
+}
+BENCHMARK(ReadFourRealms)->Unit(benchmark::kMillisecond);
+
 }  // namespace

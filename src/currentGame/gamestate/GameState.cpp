@@ -1,7 +1,10 @@
 #include "currentGame/gamestate/GameState.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/PlainForm.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
@@ -21,21 +24,44 @@ Value encoded(const auto& record) {
     return SavedText::encode(SavedForm::write(record));
 }
 
-/// None when the object lacks the member or its text cannot be decoded; `label` names it in the trace.
-template <class Record>
-std::optional<Record> decodeMember(const Value& object, std::string_view name, std::string_view label) {
-    const Value* member = object.find(name);
-    if (!member) return std::nullopt;
-    const auto* text = member->as<std::string>();
-    try {
-        return SavedForm::readAs<Record>(SavedText::decode(text ? std::string_view(*text) : std::string_view()));
-    } catch (const platform::Error&) {
-        platform::trace("Cannot Unserialize {}", label);
-        return std::nullopt;
-    }
-}
-
 }  // namespace
+
+/// One reading of a stored object. It notes whether the object held any member of the record, and whether every
+/// member that it held could be used.
+struct GameState::Reading {
+    const Value& object;
+    bool anyMember = false;
+    bool whole = true;
+
+    const Value* find(std::string_view name) {
+        const Value* member = object.find(name);
+        anyMember = anyMember || member;
+        return member;
+    }
+
+    template <class Target>
+    void read(std::string_view name, Target& target) {
+        const Value* member = find(name);
+        if (!member || PlainForm::read(*member, target)) return;
+        platform::trace("Skipped {}: it is of the wrong kind", name);
+        whole = false;
+    }
+
+    /// None when the object lacks the member or its text cannot be decoded; `label` names it in the trace.
+    template <class Record>
+    std::optional<Record> decode(std::string_view name, std::string_view label) {
+        const Value* member = find(name);
+        if (!member) return std::nullopt;
+        const auto* text = member->as<std::string>();
+        try {
+            return SavedForm::readAs<Record>(SavedText::decode(text ? std::string_view(*text) : std::string_view()));
+        } catch (const platform::Error&) {
+            platform::trace("Cannot Unserialize {}", label);
+            whole = false;
+            return std::nullopt;
+        }
+    }
+};
 
 GameState& GameState::current() {
     return varesk::GameStateManager::get_instance().get_gameState<GameState>();
@@ -108,16 +134,17 @@ Value GameState::toObject() const {
     return object;
 }
 
-void GameState::fromObject(const Value& value) {
-    readPlainMembers(value);
-    readEncodedMembers(value);
+platform::Readability GameState::fromObject(const Value& value) {
+    Reading reading{value};
+    readPlainMembers(reading);
+    readEncodedMembers(reading);
+    if (!dropUnreadableSnapshots()) reading.whole = false;
+    if (!reading.anyMember) return platform::Readability::NONE;
+    return reading.whole ? platform::Readability::WHOLE : platform::Readability::PART;
 }
 
-void GameState::readPlainMembers(const Value& object) {
-    const auto read = [&object](std::string_view name, auto& target) {
-        const Value* member = object.find(name);
-        if (member && !PlainForm::read(*member, target)) platform::trace("Skipped {}: it is of the wrong kind", name);
-    };
+void GameState::readPlainMembers(Reading& reading) {
+    const auto read = [&reading](std::string_view name, auto& target) { reading.read(name, target); };
     std::string scenario = _currentScenario;
     read("maxScore", _maxScore);
     read("coins", _coins);
@@ -145,27 +172,45 @@ void GameState::readPlainMembers(const Value& object) {
     read("expeditionInProgress", expeditionInProgress);
 }
 
-void GameState::readEncodedMembers(const Value& object) {
+void GameState::readEncodedMembers(Reading& reading) {
     using Incomes = decltype(globalIncomePerScenario);
-    if (auto incomes = decodeMember<Incomes>(object, "globalIncomePerScenario", "globalIncomePerScenario")) {
+    if (auto incomes = reading.decode<Incomes>("globalIncomePerScenario", "globalIncomePerScenario")) {
         globalIncomePerScenario = std::move(*incomes);
     }
-    if (const auto settings = decodeMember<Settings>(object, "settings", "settings")) {
+    if (const auto settings = reading.decode<Settings>("settings", "settings")) {
         _settings = *settings;
         varesk::MediaPlayer::get_instance().set_musicEnabled(_settings.musicEnabled);
         varesk::MediaPlayer::get_instance().set_sfxEnabled(_settings.sfxEnabled);
     }
-    if (auto realms = decodeMember<decltype(scenariosIdleInfo)>(object, "scenariosIdleInfo", "ScenariosIdleInfo")) {
+    if (auto realms = reading.decode<decltype(scenariosIdleInfo)>("scenariosIdleInfo", "ScenariosIdleInfo")) {
         scenariosIdleInfo = std::move(*realms);
     }
     if (!hasLegacyIdleInfo) return;
-    if (auto legacy = decodeMember<Snapshots>(object, "idleInfo", "Legacy idleInfo")) {
+    if (auto legacy = reading.decode<Snapshots>("idleInfo", "Legacy idleInfo")) {
         Snapshots& realm = getScenarioIdleInfo(_currentScenario);
         // Every record has an empty `idleInfo`; one damaged flag must not put that in place of a played realm.
         if (!legacy->empty()) realm = std::move(*legacy);
         hasLegacyIdleInfo = false;
         idleInfo.clear();
     }
+}
+
+bool GameState::dropUnreadableSnapshots() {
+    bool whole = true;
+    for (auto& realm : scenariosIdleInfo) {
+        std::erase_if(realm.second, [&](const auto& entry) {
+            try {
+                MemberSnapshot::decodeWithoutRealm(entry.second);
+                return false;
+            } catch (const platform::Error& error) {
+                platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm.first, error.what());
+                _droppedSnapshots.push_back(fmt::format("{} in {}", entry.first, realm.first));
+                whole = false;
+                return true;
+            }
+        });
+    }
+    return whole;
 }
 
 }  // namespace currentGame

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "currentGame/settings/Settings.h"
@@ -46,8 +47,10 @@ public:
     GameState();
 
     platform::Value toObject() const override;
-    /// A member that is absent, of the wrong kind or undecodable keeps its value in memory.
-    void fromObject(const platform::Value& value) override;
+    /// A member that is absent, of the wrong kind or undecodable keeps its value in memory. A snapshot that cannot be
+    /// decoded is dropped, as its member would start afresh in any case. Only the absent members leave the record
+    /// whole.
+    platform::Readability fromObject(const platform::Value& value) override;
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
     std::unique_ptr<varesk::IGameState> newInstance() const override;
@@ -63,6 +66,9 @@ public:
     bool isScenarioUnlocked(const std::string& id) const;
     /// The realm's snapshots, created empty on first use.
     Snapshots& getScenarioIdleInfo(const std::string& id) { return scenariosIdleInfo[id]; }
+    /// The snapshots, as "member in realm", that the last reading dropped because they could not be decoded. They
+    /// are read before the page views can be sent, so the start reports them once it can.
+    std::vector<std::string> takeDroppedSnapshots() { return std::exchange(_droppedSnapshots, {}); }
     /// The player's income per real second, summed over all realms.
     double getTotalIncome() const;
 
@@ -107,9 +113,14 @@ public:
     bool onGoingTutorial = false;
 
 private:
-    void readPlainMembers(const platform::Value& object);
-    void readEncodedMembers(const platform::Value& object);
+    struct Reading;
 
+    void readPlainMembers(Reading& reading);
+    void readEncodedMembers(Reading& reading);
+    /// False when there was one to drop.
+    bool dropUnreadableSnapshots();
+
+    std::vector<std::string> _droppedSnapshots;
     int _maxScore = 0;
     int _coins = 0;
     platform::Value::Array _market;

@@ -50,6 +50,14 @@ void keepAs(const fs::path& file, const fs::path& backup) {
     fs::remove(staged, ignored);
 }
 
+constexpr std::string_view DAMAGED = "damaged";
+
+/// `folder/stem.extension` for the first, then `folder/stem-2.extension` and so on.
+fs::path numberedName(const fs::path& folder, std::string_view stem, std::string_view extension, int number) {
+    if (number == 1) return folder / fmt::format("{}.{}", stem, extension);
+    return folder / fmt::format("{}-{}.{}", stem, number, extension);
+}
+
 }  // namespace
 
 std::optional<std::string> read(const fs::path& file) {
@@ -83,18 +91,29 @@ void write(const fs::path& file, std::string_view bytes, const fs::path& backup)
 }
 
 fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_view extension) {
-    fs::path candidate = folder / fmt::format("{}.{}", stem, extension);
     std::error_code ignored;
-    for (int number = 2; fs::exists(candidate, ignored); ++number) {
-        candidate = folder / fmt::format("{}-{}.{}", stem, number, extension);
-    }
-    return candidate;
+    int number = 1;
+    while (fs::exists(numberedName(folder, stem, extension, number), ignored)) ++number;
+    return numberedName(folder, stem, extension, number);
 }
 
 fs::path setAside(const fs::path& file) {
-    fs::path aside = unusedName(file.parent_path(), file.filename().string(), "damaged");
+    fs::path aside = unusedName(file.parent_path(), file.filename().string(), DAMAGED);
     if (std::rename(file.c_str(), aside.c_str()) != 0) fail("set aside the damaged file", file);
     return aside;
+}
+
+fs::path keepCopy(const fs::path& file, std::string_view bytes) {
+    const std::string stem = file.filename().string();
+    for (int number = 1;; ++number) {
+        const fs::path candidate = numberedName(file.parent_path(), stem, DAMAGED, number);
+        const std::optional<std::string> kept = read(candidate);
+        if (!kept) {
+            write(candidate, bytes);
+            return candidate;
+        }
+        if (*kept == bytes) return candidate;
+    }
 }
 
 std::optional<FileDescriptor> tryLock(const fs::path& folder) {

@@ -24,6 +24,10 @@ std::filesystem::path unusedName(const std::filesystem::path& folder, std::strin
 /// Renames a damaged file so that nothing overwrites it, and returns its new path.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
+/// Keeps `bytes`, read from the damaged `file`, under the name that setAside() would give, and returns its path. A
+/// copy that is kept already under such a name is not made again.
+std::filesystem::path keepCopy(const std::filesystem::path& file, std::string_view bytes);
+
 /// Locks the folder, creating it if need be, for as long as the result lives; nothing when it is locked already.
 std::optional<FileDescriptor> tryLock(const std::filesystem::path& folder);
 

@@ -32,36 +32,95 @@ Value parseOrNull(std::string_view text) {
     }
 }
 
+void moveAside(const std::filesystem::path& file) {
+    fmt::print(stderr, "{} is damaged and was moved to {}\n", file.string(), files::setAside(file).string());
+}
+
 }  // namespace
 
-StorageSlot::StorageSlot(const std::string& name, std::string subject)
+StorageSlot::StorageSlot(const std::string& name, std::string subject, const Judge& judge)
     : _file(LaunchSettings::get_instance().dataFolder / (name + ".json")),
       _backup(_file.string() + ".bak"),
       _subject(std::move(subject)) {
     singleton<DataFolderClaim>();
-    const Found main = readFrom(_file);
-    if (main == Found::GOOD) return;
-    const Found backup = readFrom(_backup);
-    if (main == Found::NOTHING && backup == Found::NOTHING) return;
-
-    const bool damaged = main == Found::DAMAGED || backup == Found::DAMAGED;
-    Notices::get_instance().warn(fmt::format("Your {} was {}, so {}.{}", _subject, damaged ? "damaged" : "missing",
-                                             backup == Found::GOOD ? "its backup was loaded" : "a new one was started",
-                                             damaged ? " The damaged file is kept in the data folder." : ""));
-    // Otherwise every start before the next save would find the file missing, and say so.
-    if (backup == Found::GOOD) flush();
+    Reading main = readFrom(_file, judge);
+    if (main.found == Found::WHOLE) {
+        _entries = std::move(main.entries);
+        _unkeptBytes = std::move(main.bytes);
+        return;
+    }
+    Reading backup = readFrom(_backup, judge);
+    if (main.found == Found::NOTHING && backup.found == Found::NOTHING) return;
+    settle(main, backup);
 }
 
-StorageSlot::Found StorageSlot::readFrom(const std::filesystem::path& file) {
-    const std::optional<std::string> text = files::read(file);
-    if (!text) return Found::NOTHING;
-    Value entries = parseOrNull(*text);
-    if (!entries.as<Value::Object>()) {
-        fmt::print(stderr, "{} is damaged and was moved to {}\n", file.string(), files::setAside(file).string());
-        return Found::DAMAGED;
+StorageSlot::Reading StorageSlot::readFrom(const std::filesystem::path& file, const Judge& judge) {
+    std::optional<std::string> text = files::read(file);
+    if (!text) return {};
+    Reading reading{Found::DAMAGED, parseOrNull(*text), std::move(*text)};
+    if (reading.entries.as<Value::Object>()) {
+        switch (judge ? judge(reading.entries) : Readability::WHOLE) {
+            case Readability::NONE: break;
+            case Readability::PART: reading.found = Found::PART; break;
+            case Readability::WHOLE: reading.found = Found::WHOLE; break;
+        }
     }
-    _entries = std::move(entries);
-    return Found::GOOD;
+    if (reading.found == Found::DAMAGED) moveAside(file);
+    return reading;
+}
+
+void StorageSlot::settle(Reading& main, Reading& backup) {
+    Reading* chosen = backup.found == Found::WHOLE  ? &backup
+                      : main.found == Found::PART   ? &main
+                      : backup.found == Found::PART ? &backup
+                                                    : nullptr;
+    // The damaged file in use stays in its place, so that a start cut short finds it again, until a save mends it.
+    for (const auto& [reading, file] : {std::pair{&main, &_file}, std::pair{&backup, &_backup}}) {
+        if (reading->found != Found::PART) continue;
+        if (reading != chosen) {
+            moveAside(*file);
+        } else {
+            fmt::print(stderr, "{} is damaged and was copied to {}\n", file->string(),
+                       files::keepCopy(*file, reading->bytes).string());
+        }
+    }
+    const auto isDamaged = [](const Reading& reading) {
+        return reading.found == Found::DAMAGED || reading.found == Found::PART;
+    };
+    const bool damaged = isDamaged(main) || isDamaged(backup);
+    std::string outcome = "a new one was started";
+    if (chosen) {
+        _entries = std::move(chosen->entries);
+        if (chosen->found == Found::WHOLE) {
+            _unkeptBytes = std::move(chosen->bytes);
+            outcome = "its backup was loaded";
+        } else {
+            outcome =
+                chosen == &main ? "what could be read of it was loaded" : "what could be read of its backup was loaded";
+        }
+    }
+    warnOf(damaged ? "damaged" : "missing", outcome, damaged);
+    // Otherwise every start before the next save would find the file missing, and say so.
+    if (chosen == &backup) flush();
+}
+
+void StorageSlot::keepAsRead() {
+    if (!_unkeptBytes) return;
+    try {
+        fmt::print(stderr, "{} is damaged and was copied to {}\n", _file.string(),
+                   files::keepCopy(_file, *_unkeptBytes).string());
+        warnOf("damaged", "what could be read of it was loaded", true);
+    } catch (const StorageError& error) {
+        Notices::get_instance().warn(
+            fmt::format("Your {} was damaged, and could not be kept as it was.\n{}", _subject, error.what()));
+    }
+    _unkeptBytes.reset();
+}
+
+void StorageSlot::warnOf(std::string_view state, std::string_view outcome, bool isKept) {
+    if (isKept && std::exchange(_damageShown, true)) return;
+    Notices::get_instance().warn(fmt::format("Your {} was {}, so {}.{}", _subject, state, outcome,
+                                             isKept ? " The damaged file is kept in the data folder." : ""));
 }
 
 const Value& StorageSlot::get(std::string_view entry) const {

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/storage/Readability.h"
 #include "platform/storage/Value.h"
 
 namespace platform {
 
 /// One named set of entries, kept as `<name>.json` in the data folder with the last good version beside it as
 /// `.bak`. Trouble that the game can live with (a damaged file, a refused write) is shown to the player as a notice.
+/// A damaged file is never lost: it is kept under a new name in the data folder before anything replaces it.
 class StorageSlot {
 public:
-    /// `subject` is what the notices call the content. Throws StorageError when another process uses the data folder,
-    /// or when the file exists but cannot be read: starting afresh would bury the player's progress.
-    StorageSlot(const std::string& name, std::string subject);
+    /// Tells how much of the entries of a file that parses the slot's owner can use.
+    using Judge = std::function<Readability(const Value& entries)>;
+
+    /// `subject` is what the notices call the content. A file that `judge` cannot use whole is damaged: the backup
+    /// is used in its place when the backup is whole, and the better part of the two otherwise. Without a judge,
+    /// every file that parses is whole. Throws StorageError when another process uses the data folder, or when the
+    /// file exists but cannot be read or kept: starting afresh would bury the player's progress.
+    StorageSlot(const std::string& name, std::string subject, const Judge& judge = {});
 
     /// The entry, or null when it is absent.
     const Value& get(std::string_view entry) const;
@@ -23,17 +32,33 @@ public:
     /// flush tries again.
     bool flush();
 
+    /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was
+    /// read, and tells the player. Only the first damage of a run is told, and a file that is kept is not kept again.
+    void keepAsRead();
+
     const std::filesystem::path& get_file() const { return _file; }
 
 private:
-    enum class Found { NOTHING, DAMAGED, GOOD };
+    enum class Found { NOTHING, DAMAGED, PART, WHOLE };
+    struct Reading {
+        Found found = Found::NOTHING;
+        Value entries;
+        std::string bytes;
+    };
 
-    Found readFrom(const std::filesystem::path& file);
+    static Reading readFrom(const std::filesystem::path& file, const Judge& judge);
+    /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
+    void settle(Reading& main, Reading& backup);
+    /// Only the first damage of a run is told; a missing file does not count.
+    void warnOf(std::string_view state, std::string_view outcome, bool isKept);
 
     std::filesystem::path _file;
     std::filesystem::path _backup;
     std::string _subject;
     Value _entries = Value::Object{};
+    /// The file that the entries came from, while no copy of it is kept.
+    std::optional<std::string> _unkeptBytes;
+    bool _damageShown = false;
     bool _refusalShown = false;
 };
 

@@ -14,16 +14,20 @@ GameStateManager::GameStateManager() : _saveGame(fmt::format("vaReskGames-{}-Opt
 
 void GameStateManager::init(std::unique_ptr<IGameState> state) {
     _options = std::move(state);
-    load();
+    _saveGame.open([&prototype = *_options](const platform::Value& payload) {
+        return prototype.newInstance()->fromObject(payload);
+    });
+    // The damaged file is kept already. Storing what could be read keeps the next start from finding it again.
+    if (load() != platform::Readability::WHOLE) save();
 }
 
-void GameStateManager::load() {
-    if (!_options) return;
+platform::Readability GameStateManager::load() {
+    if (!_options) return platform::Readability::NONE;
     if (_saveGame.isFirstTime()) {
         _isFirstTime = true;
         save();
     }
-    _options->fromObject(_saveGame.load());
+    return _options->fromObject(_saveGame.load());
 }
 
 void GameStateManager::save() {
@@ -33,6 +37,10 @@ void GameStateManager::save() {
 void GameStateManager::reset() {
     _options = record().newInstance();
     save();
+}
+
+void GameStateManager::keepDamagedRecord() {
+    _saveGame.keepAsRead();
 }
 
 IGameState& GameStateManager::record() const {

@@ -11,16 +11,22 @@ namespace varesk {
 /// no autosave.
 class GameStateManager {
 public:
-    /// The first call opens the slot, and throws platform::StorageError when it is in use or unreadable.
     static GameStateManager& get_instance();
     GameStateManager();
 
-    /// Keeps the record and loads the stored values into it.
+    /// Keeps the record, opens the slot and loads the stored values into it. A stored record that cannot be read
+    /// whole is kept aside, and its backup used when that can. Throws platform::StorageError when the slot is in use
+    /// or unreadable.
     void init(std::unique_ptr<IGameState> state);
 
-    /// Applies the stored values to the record; on a first run its defaults are stored first.
-    void load();
+    /// Applies the stored values to the record, and tells how much of them it could use; on a first run its
+    /// defaults are stored first.
+    platform::Readability load();
     void save();
+
+    /// A part of the stored record turned out unusable after it was loaded: keeps the file that it was read from,
+    /// and tells the player, once.
+    void keepDamagedRecord();
 
     /// Replaces the record by a fresh one and saves that. References to the old record die with it.
     void reset();

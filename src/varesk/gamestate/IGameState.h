@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/Readability.h"
 #include "platform/storage/Value.h"
 
 namespace varesk {
@@ -16,7 +17,8 @@ public:
     virtual platform::Value toObject() const = 0;
     virtual void reset() = 0;
     virtual std::vector<std::string> get_achievements() const = 0;
-    virtual void fromObject(const platform::Value& value) = 0;
+    /// Applies a stored value, and tells how much of it could be used: none when it is no record of this kind.
+    virtual platform::Readability fromObject(const platform::Value& value) = 0;
 
     /// A record of the same class with its constructor's defaults.
     virtual std::unique_ptr<IGameState> newInstance() const = 0;

@@ -1,31 +1,55 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/storage/StorageSlot.h"
 
 namespace varesk {
 
-/// One slot of local storage that holds one value, under the entry "payload".
+/// One slot of local storage that holds one value, under the entry "payload". It is opened once its owner can tell
+/// how much of a stored value it can use.
 class SaveGame {
 public:
-    /// Throws platform::StorageError when the data folder is in use or the slot unreadable.
-    explicit SaveGame(const std::string& name) : _cookie(name, "saved game") {}
+    /// How much of a stored payload, never null, its owner can use.
+    using Judge = std::function<platform::Readability(const platform::Value& payload)>;
 
-    /// The value is on the device when this returns, unless the device refused it; the player is then told.
+    explicit SaveGame(std::string name) : _name(std::move(name)) {}
+
+    /// Reads the slot. A payload that is absent or null cannot be used, but an absent file is a first run. Throws
+    /// platform::StorageError when the data folder is in use or the slot unreadable.
+    void open(const Judge& judge) {
+        _cookie.emplace(_name, "saved game", [&judge](const platform::Value& entries) {
+            const platform::Value* payload = entries.find(PAYLOAD);
+            return payload && !payload->isNull() ? judge(*payload) : platform::Readability::NONE;
+        });
+    }
+
+    /// The value is on the device when this returns, unless the device refused it; the player is then told. Nothing
+    /// happens before open().
     void save(platform::Value value) {
-        _cookie.set(PAYLOAD, std::move(value));
-        _cookie.flush();
+        if (!_cookie) return;
+        _cookie->set(PAYLOAD, std::move(value));
+        _cookie->flush();
     }
 
     /// Null when nothing was ever saved.
-    const platform::Value& load() const { return _cookie.get(PAYLOAD); }
+    const platform::Value& load() const {
+        static const platform::Value none;
+        return _cookie ? _cookie->get(PAYLOAD) : none;
+    }
     bool isFirstTime() const { return load().isNull(); }
+
+    /// See platform::StorageSlot::keepAsRead.
+    void keepAsRead() {
+        if (_cookie) _cookie->keepAsRead();
+    }
 
 private:
     static constexpr const char* PAYLOAD = "payload";
 
-    platform::StorageSlot _cookie;
+    std::string _name;
+    std::optional<platform::StorageSlot> _cookie;
 };
 
 }  // namespace varesk

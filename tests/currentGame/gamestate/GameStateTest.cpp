@@ -2,14 +2,26 @@
 
 #include <gmock/gmock.h>
 
+#include "currentGame/factions/info/MemberSnapshot.h"
+#include "currentGame/gamestate/SavedForm.h"
+#include "currentGame/gamestate/SavedText.h"
+#include "platform/core/Strings.h"
 #include "support/TraceLog.h"
 #include "varesk/media/MediaPlayer.h"
 
 namespace currentGame {
 namespace {
 
+using platform::Readability;
 using platform::Value;
 using testing::ElementsAre;
+
+/// A member that has announced one product; an id with a space is escaped once more in the record.
+std::string snapshotText(const std::string& product = "ELF ARCHER") {
+    MemberSnapshot snapshot;
+    snapshot.economy.unlockedProducts = {product};
+    return snapshot.encode();
+}
 
 GameState playedRecord() {
     GameState record;
@@ -23,7 +35,7 @@ GameState playedRecord() {
     record.set_adsEnabled(false);
     record.set_settings({.difficulty = DifficultyMode::DIFFICULT_HARD, .musicEnabled = false, .sfxVolume = 0.25});
     record.set_currentScenario("FROZEN");
-    record.getScenarioIdleInfo("FROZEN")["player1"] = "y12:ELF%20ARCHER";
+    record.getScenarioIdleInfo("FROZEN")["player1"] = snapshotText();
     record.processLegacySavegame = false;
     record.alreadyRated = record.onGoingTutorial = true;
     record.initialSessionDate = Value::Date{1700000000000};
@@ -62,7 +74,7 @@ TEST(GameState, ADamagedMemberKeepsItsValueAndSparesTheOthers) {
     stored.set("playSessions", 7.9);
     const TraceLog log;
     GameState record;
-    record.fromObject(stored);
+    EXPECT_EQ(record.fromObject(stored), Readability::PART);
 
     EXPECT_EQ(record.get_settings(), Settings{});
     EXPECT_EQ(record.globalIncomePerScenario.size(), 5u);
@@ -78,14 +90,58 @@ TEST(GameState, ADamagedMemberKeepsItsValueAndSparesTheOthers) {
 }
 
 TEST(GameState, MigratesTheSnapshotsOfAnOldRecordOnce) {
+    const auto legacy = [](const std::string& product) {
+        return SavedText::encode(SavedForm::write(GameState::Snapshots{{"cpu1", snapshotText(product)}}));
+    };
     GameState record;
-    record.fromObject(Value::Object{{"idleInfo", "by4:cpu1"}});
+    EXPECT_EQ(record.fromObject(Value::Object{{"idleInfo", "by4:cpu1"}}), Readability::PART);
     EXPECT_TRUE(record.hasLegacyIdleInfo) << "the next load tries again";
 
-    record.fromObject(Value::Object{{"currentScenario", "GREEK"}, {"idleInfo", "by4:cpu1y1:xh"}});
-    record.fromObject(Value::Object{{"idleInfo", "by4:cpu1y1:yh"}});
+    EXPECT_EQ(record.fromObject(Value::Object{{"currentScenario", "GREEK"}, {"idleInfo", legacy("x")}}),
+              Readability::WHOLE);
+    record.fromObject(Value::Object{{"idleInfo", legacy("y")}});
     EXPECT_FALSE(record.hasLegacyIdleInfo);
-    EXPECT_EQ(record.getScenarioIdleInfo("GREEK"), (GameState::Snapshots{{"cpu1", "x"}}));
+    EXPECT_EQ(record.getScenarioIdleInfo("GREEK"), (GameState::Snapshots{{"cpu1", snapshotText("x")}}));
+}
+
+TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
+    GameState withBrokenMember = playedRecord();
+    MemberSnapshot broken;
+    broken.economy.resources.set("MONEY", {.owned = std::nan("")});
+    withBrokenMember.getScenarioIdleInfo("FROZEN")["cpu2"] = broken.encode();
+    const Value sound = playedRecord().toObject();
+    const auto damaged = [&sound](const char* name, const auto& change) {
+        Value stored = sound;
+        stored.set(name, change(*sound.find(name)->as<std::string>()));
+        return stored;
+    };
+    const auto changeByte = [](const std::string& text) {
+        return platform::replaceAll(text, "y7:player1", "y8:player1");
+    };
+    const auto garble = [](const std::string&) { return "cy3:xyz"; };
+    const struct {
+        const char* why;
+        Value stored;
+        Readability expected;
+    } cases[] = {
+        {"a played record", sound, Readability::WHOLE},
+        {"an old record with a few members", Value::Object{{"coins", 3}, {"idleInfo", "bh"}}, Readability::WHOLE},
+        {"no object", 5, Readability::NONE},
+        {"an empty object", Value::Object{}, Readability::NONE},
+        {"no member of the record", Value::Object{{"score", 1}}, Readability::NONE},
+        {"one byte changed in the realms", damaged("scenariosIdleInfo", changeByte), Readability::PART},
+        {"settings that cannot be decoded", damaged("settings", garble), Readability::PART},
+        {"incomes that cannot be decoded", damaged("globalIncomePerScenario", garble), Readability::PART},
+        {"a member whose snapshot fails", withBrokenMember.toObject(), Readability::PART},
+    };
+    for (const auto& row : cases) {
+        GameState record;
+        EXPECT_EQ(record.fromObject(row.stored), row.expected) << row.why;
+    }
+
+    GameState record;
+    record.fromObject(withBrokenMember.toObject());
+    EXPECT_EQ(record.scenariosIdleInfo, playedRecord().scenariosIdleInfo) << "only the broken snapshot is dropped";
 }
 
 TEST(GameState, PowerRestartWipesTheCampaignOnly) {

@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 
@@ -162,6 +163,121 @@ TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {
     EXPECT_EQ(files::read(inDataFolder("slot.json.bak.damaged")), "!");
     driver.activate();
     EXPECT_TRUE(driver.runUntil([&] { return driver.shows("a new one was started"); }, 60));
+}
+
+/// Uses whatever starts with "whole" whole and whatever starts with "part" in part.
+Readability judgeByPayload(const Value& entries) {
+    const Value* payload = entries.find("payload");
+    const std::string* text = payload ? payload->as<std::string>() : nullptr;
+    if (!text) return Readability::NONE;
+    return text->starts_with("whole")  ? Readability::WHOLE
+           : text->starts_with("part") ? Readability::PART
+                                       : Readability::NONE;
+}
+
+/// The contents of the files kept aside, in order.
+std::vector<std::string> keptFiles() {
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) {
+        if (entry.path().extension() == ".damaged") kept.push_back(*files::read(entry.path()));
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+TEST(Storage, GoesOnWithAWholeBackupOrTheBetterPartAndKeepsAllThatIsDamaged) {
+    using Text = std::optional<std::string>;
+    const std::string wholeBackup = R"({"payload":"whole backup"})";
+    const std::string partMain = R"({"payload":"part main"})";
+    const std::string partBackup = R"({"payload":"part backup"})";
+    const struct {
+        const char* why;
+        Text main, backup;
+        Value used;
+        const char* notice;
+        std::vector<std::string> kept;
+        Text mainAfter;
+    } cases[] = {
+        {"in part, beside a whole backup",
+         partMain,
+         wholeBackup,
+         "whole backup",
+         "damaged, so its backup was loaded",
+         {partMain},
+         wholeBackup},
+        {"without a payload, beside a whole backup",
+         "{}",
+         wholeBackup,
+         "whole backup",
+         "damaged, so its backup was loaded",
+         {"{}"},
+         wholeBackup},
+        {"in part, alone",
+         partMain,
+         {},
+         "part main",
+         "damaged, so what could be read of it was loaded",
+         {partMain},
+         partMain},
+        {"in part, beside a backup in part",
+         partMain,
+         partBackup,
+         "part main",
+         "damaged, so what could be read of it was loaded",
+         {partBackup, partMain},
+         partMain},
+        {"missing, beside a backup in part",
+         {},
+         partBackup,
+         "part backup",
+         "damaged, so what could be read of its backup was loaded",
+         {partBackup},
+         partBackup},
+        {"without a payload, beside a backup without one",
+         R"({"payload":null})",
+         R"({"payload":5})",
+         nullptr,
+         "damaged, so a new one was started",
+         {R"({"payload":5})", R"({"payload":null})"},
+         {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        fs::create_directories(inDataFolder(""));
+        for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) fs::remove(entry.path());
+        if (row.main) files::write(inDataFolder("slot.json"), *row.main);
+        if (row.backup) files::write(inDataFolder("slot.json.bak"), *row.backup);
+        testing::internal::CaptureStderr();
+        const StorageSlot slot("slot", "saved game", judgeByPayload);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("was {}.", row.notice)));
+        EXPECT_EQ(slot.get("payload"), row.used);
+        EXPECT_EQ(keptFiles(), row.kept);
+        EXPECT_EQ(files::read(inDataFolder("slot.json")), row.mainAfter);
+    }
+}
+
+TEST(Storage, KeepsTheFileAsReadWhenItsOwnerFindsDamageLaterOnce) {
+    const std::string whole = R"({"payload":"whole"})";
+    files::write(inDataFolder("slot.json"), whole);
+    for (int start = 0; start < 2; ++start) {  // The second start finds the same damage again.
+        destroySingletons();
+        StorageSlot slot("slot", "saved game", judgeByPayload);
+        slot.set("payload", "whole, and changed");
+        testing::internal::CaptureStderr();
+        slot.keepAsRead();
+        slot.keepAsRead();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, testing::EndsWith("so what could be read of it was loaded. The damaged file is kept in the "
+                                            "data folder.\n"));
+        EXPECT_EQ(told.find("Your"), told.rfind("Your")) << "told once";
+    }
+    EXPECT_EQ(keptFiles(), std::vector{whole});
+
+    fs::remove(inDataFolder("slot.json"));
+    StorageSlot firstRun("slot", "saved game", judgeByPayload);
+    testing::internal::CaptureStderr();
+    firstRun.keepAsRead();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "there is nothing to keep";
 }
 
 TEST(Storage, RefusesToStartOnAnUnreadableFileOrInAFolderInUse) {

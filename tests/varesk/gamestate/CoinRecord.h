@@ -13,7 +13,14 @@ struct CoinRecord : IGameState {
     }
 
     platform::Value toObject() const override { return platform::Value::Object{{"coins", coins}}; }
-    void fromObject(const platform::Value& value) override { coins = *value.find("coins")->as<int>(); }
+    /// A record without its coins is no record; coins of another kind are a damaged one.
+    platform::Readability fromObject(const platform::Value& value) override {
+        const platform::Value* stored = value.find("coins");
+        if (!stored) return platform::Readability::NONE;
+        if (!stored->as<int>()) return platform::Readability::PART;
+        coins = *stored->as<int>();
+        return platform::Readability::WHOLE;
+    }
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
     std::unique_ptr<IGameState> newInstance() const override { return std::make_unique<CoinRecord>(); }

@@ -16,7 +16,7 @@ namespace {
 
 struct EmptyRecord : IGameState {
     platform::Value toObject() const override { return platform::Value::Object{}; }
-    void fromObject(const platform::Value&) override {}
+    platform::Readability fromObject(const platform::Value&) override { return platform::Readability::WHOLE; }
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
     std::unique_ptr<IGameState> newInstance() const override { return std::make_unique<EmptyRecord>(); }

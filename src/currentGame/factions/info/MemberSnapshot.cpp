@@ -18,19 +18,23 @@ void require(bool isSound, std::string_view what) {
     if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
 }
 
-void checkAgainstRealm(const MemberSnapshot& snapshot) {
+void checkAmounts(const MemberSnapshot& snapshot) {
     const EconomyState& economy = snapshot.economy;
-    for (const auto& [id, status] : economy.factories) require(IdleFactory::get(id) && status.owned >= 0, id);
-    for (const auto& [id, status] : economy.infrastructures) {
-        require(IdleInfrastructure::get(id) && status.owned >= 0, id);
-    }
+    for (const auto& [id, status] : economy.factories) require(status.owned >= 0, id);
+    for (const auto& [id, status] : economy.infrastructures) require(status.owned >= 0, id);
     for (const auto& [id, status] : economy.resources) require(!std::isnan(status.owned), id);
     for (const auto& spot : economy.productionSpots) require(!std::isnan(spot.leftTime), "training time");
-    for (const auto& id : snapshot.provincesOwned) {
-        const bool isListedOnce = std::ranges::count(snapshot.provincesOwned, id) == 1;
-        require(ProvincesManager::get_instance().getProvinceById(id) && isListedOnce, id);
-    }
+    for (const auto& id : snapshot.provincesOwned) require(std::ranges::count(snapshot.provincesOwned, id) == 1, id);
     require(!std::isnan(snapshot.nextActionTime), "nextActionTime");
+}
+
+void checkAgainstRealm(const MemberSnapshot& snapshot) {
+    const EconomyState& economy = snapshot.economy;
+    for (const auto& [id, status] : economy.factories) require(IdleFactory::get(id) != nullptr, id);
+    for (const auto& [id, status] : economy.infrastructures) require(IdleInfrastructure::get(id) != nullptr, id);
+    for (const auto& id : snapshot.provincesOwned) {
+        require(ProvincesManager::get_instance().getProvinceById(id) != nullptr, id);
+    }
 }
 
 /// Keeps the queue's length, and restores the rule that busy slots come first and train something known.
@@ -59,6 +63,13 @@ std::string MemberSnapshot::encode() const {
 }
 
 MemberSnapshot MemberSnapshot::decode(std::string_view text) {
+    MemberSnapshot snapshot = decodeWithoutRealm(text);
+    checkAgainstRealm(snapshot);
+    tidyQueue(snapshot.economy.productionSpots);
+    return snapshot;
+}
+
+MemberSnapshot MemberSnapshot::decodeWithoutRealm(std::string_view text) {
     const SavedValue object = SavedText::decode(text);
     MemberSnapshot snapshot;
     EconomyState& economy = snapshot.economy;
@@ -72,8 +83,7 @@ MemberSnapshot MemberSnapshot::decode(std::string_view text) {
     economy.lastDate = object.member("lastDate").asDate();
     if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
         economy.doubledUntil = doubledUntil->asDate();
-    checkAgainstRealm(snapshot);
-    tidyQueue(economy.productionSpots);
+    checkAmounts(snapshot);
     return snapshot;
 }
 

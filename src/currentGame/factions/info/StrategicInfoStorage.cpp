@@ -14,6 +14,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
+#include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {
 namespace {
@@ -80,13 +81,21 @@ void StrategicInfo::load() {
     } catch (const platform::Error& error) {
         reportRepair("Corrupted-Save-Exception-Reset", "{} starts afresh, as its record cannot be restored: {}",
                      _parent.id, error.what());
-        reset();
+        startAfresh();
     }
     if (!sanityCheck()) {
         reportRepair("Corrupted-Save-Sanity-Reset-" + _parent.id, "{} starts afresh, as its record fails the checks",
                      _parent.id);
-        reset();
+        startAfresh();
     }
+}
+
+void StrategicInfo::startAfresh() {
+    platform::trace("{} starts {} afresh", _parent.id, _scenarioId);
+    varesk::GameStateManager::get_instance().keepDamagedRecord();
+    reset();
+    // The next write then holds a snapshot that loads, so that the next start does not find the damage again.
+    save();
 }
 
 void StrategicInfo::restore(const std::string& snapshotText) {

@@ -77,6 +77,9 @@ int StateInitAssets::update() {
     auto& analytics = varesk::AnalyticsFacade::get_instance();
     analytics.set_playerName(record.get_firstPlay() ? "newPlayer" : "player");
     analytics.trackPageView("init");
+    for (const std::string& member : record.takeDroppedSnapshots()) {
+        reportRepair("Corrupted-Save-Exception-Reset", "{} starts afresh, as its record cannot be decoded", member);
+    }
     if (record.get_firstPlay()) {
         startNewGame();
     } else {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "currentGame/gamestate/GameState.h"
+#include "platform/core/Strings.h"
+#include "platform/services/LaunchSettings.h"
+#include "platform/storage/Files.h"
+#include "support/TraceLog.h"
+#include "support/game/Player.h"
+
+namespace currentGame {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Value;
+
+/// A game in which the player has taken P2, closed and started again, so that its file and the backup hold that.
+class DamagedRecord : public testing::Test, public support::Player {
+protected:
+    DamagedRecord() {
+        startNewGame();
+        giveProvince("P2");
+        close();
+        start();
+        closeSummary();
+        close();
+    }
+
+    static fs::path inDataFolder(const std::string& name) {
+        return platform::LaunchSettings::get_instance().dataFolder / name;
+    }
+    static fs::path file() { return inDataFolder("vaReskGames-Corvantis-Options.json"); }
+    static fs::path backup() { return inDataFolder("vaReskGames-Corvantis-Options.json.bak"); }
+
+    /// The file as it is, with the stored record changed by `change`.
+    static std::string withRecord(const std::function<void(GameState&)>& change) {
+        GameState record;
+        record.fromObject(*Value::fromJson(*platform::files::read(file())).find("payload"));
+        change(record);
+        return Value(Value::Object{{"payload", record.toObject()}}).toJson();
+    }
+
+    /// The contents of the files kept aside.
+    static std::vector<std::string> keptFiles() {
+        std::vector<std::string> kept;
+        for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) {
+            if (entry.path().extension() == ".damaged") kept.push_back(*platform::files::read(entry.path()));
+        }
+        return kept;
+    }
+
+    bool toldOfDamage() {
+        return runUntil([this] { return shows("Your saved game was damaged"); }, 1);
+    }
+};
+
+TEST_F(DamagedRecord, AFileWithoutAUsablePayloadOrWithAnUndecodableRealmGoesOnWithTheBackup) {
+    const std::string good = *platform::files::read(file());
+    const std::string realmTextChanged = platform::replaceAll(good, "y4:cpu2", "y5:cpu2");
+    ASSERT_NE(realmTextChanged, good);
+    for (const std::string& damage :
+         {std::string("{}"), std::string(R"({"payload":null})"), std::string(R"({"payload":5})"),
+          std::string(R"({"payload":{}})"), realmTextChanged}) {
+        SCOPED_TRACE(damage.substr(0, 40));
+        platform::files::write(file(), damage);
+        platform::files::write(backup(), good);
+        start();
+        EXPECT_TRUE(toldOfDamage());
+        closeSummary();
+        EXPECT_EQ(ownerOf("P2"), "player1");
+        close();
+        EXPECT_EQ(std::ranges::count(keptFiles(), damage), 1);
+    }
+}
+
+TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
+    const auto withPlayerSnapshot = [](std::string_view from, std::string_view to) {
+        return withRecord([=](GameState& record) {
+            std::string& snapshot = record.getScenarioIdleInfo("MAIN")["player1"];
+            snapshot = platform::replaceAll(snapshot, from, to);
+        });
+    };
+    const struct {
+        const char* why;
+        std::string damaged;
+        int membersReset;  ///< Each reports its repair once.
+    } cases[] = {
+        {"one byte changed in the realms", platform::replaceAll(*platform::files::read(file()), "y4:cpu2", "y5:cpu2"),
+         0},
+        {"a snapshot that names a province unknown to the realm", withPlayerSnapshot("y2:P2", "y3:P99"), 1},
+        {"a snapshot that cannot be decoded", withPlayerSnapshot("lastDatev", "lastDated"), 1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) fs::remove(entry.path());
+        platform::files::write(file(), row.damaged);
+        for (int round = 0; round < 2; ++round) {
+            const TraceLog log;
+            start();
+            EXPECT_EQ(toldOfDamage(), round == 0);
+            closeSummary();
+            EXPECT_EQ(log.count("/Corrupted-Save-Exception-Reset"), round == 0 ? row.membersReset : 0);
+            EXPECT_NE(ownerOf("P2"), "player1");
+            close();
+        }
+        EXPECT_TRUE(keptFiles() == std::vector{row.damaged}) << "kept once, as it was";
+    }
+}
+
+}  // namespace
+}  // namespace currentGame
