@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "varesk/gamestate/IGameState.h"
@@ -7,8 +8,7 @@
 
 namespace varesk {
 
-/// Owns the one persistent record while the game runs, reads it at start-up and writes it whenever asked. There is
-/// no autosave.
+/// Owns the one persistent record while the game runs, reads it at start-up and writes it whenever asked.
 class GameStateManager {
 public:
     /// The first call opens the slot, and throws platform::StorageError when it is in use or unreadable.
@@ -20,7 +20,13 @@ public:
 
     /// Applies the stored values to the record; on a first run its defaults are stored first.
     void load();
+    /// Stores the record; it is on the device when this returns.
     void save();
+    /// Stores the record if it differs from the one stored last, and lets the game go on while the device writes.
+    /// Whatever save follows lands after it.
+    void saveChangesInBackground();
+    /// On the run clock, when the record was last stored, or last found to need no storing.
+    std::int64_t get_lastSaveTime() const { return _lastSaveTime; }
 
     /// Replaces the record by a fresh one and saves that. References to the old record die with it.
     void reset();
@@ -44,6 +50,7 @@ private:
     SaveGame _saveGame;
     std::unique_ptr<IGameState> _options;
     bool _isFirstTime = false;
+    std::int64_t _lastSaveTime = 0;
 };
 
 }  // namespace varesk
