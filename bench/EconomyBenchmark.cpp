@@ -76,6 +76,16 @@ void SaveFourRealms(benchmark::State& state) {
 }
 BENCHMARK(SaveFourRealms)->Unit(benchmark::kMillisecond);
 
+/// The part of a save in the background that the game's thread does: the record is made there, and written elsewhere.
+void SaveFourRealmsInBackground(benchmark::State& state) {
+    playEveryRealm();
+    for (auto _ : state) {
+        advance(1000);
+        conqueror("player1").update();
+        GameStateController::get_instance().saveInBackground();
+    }
+}
+BENCHMARK(SaveFourRealmsInBackground)->Unit(benchmark::kMillisecond);
 /// One reading of the stored record, every snapshot decoded. A start reads it twice: to judge it, and for good.
 void ReadFourRealms(benchmark::State& state) {
     playEveryRealm();

@@ -22,13 +22,14 @@ double percentile(Frames frames, Number Frame::*figure, std::size_t percent) {
     return static_cast<double>(frames[(frames.size() - 1) * percent / 100].*figure);
 }
 
-/// The budget is 1 ms for 99 frames in 100.
+/// The budget is 1 ms for 99 frames in 100. The slowest frame shows what happens only now and then, such as a save.
 void reportFrames(benchmark::State& state, const Frames& frames) {
     const auto count = static_cast<double>(frames.size());
     state.counters = {
         {"frames", count},
         {"median_ms", percentile(frames, &Frame::milliseconds, 50)},
         {"p99_ms", percentile(frames, &Frame::milliseconds, 99)},
+        {"max_ms", percentile(frames, &Frame::milliseconds, 100)},
         {"p99_cpu_ms", percentile(frames, &Frame::processorMilliseconds, 99)},
         {"allocating_%", 100 * static_cast<double>(std::ranges::count_if(frames, &Frame::allocations)) / count},
         {"median_allocations", percentile(frames, &Frame::allocations, 50)},

@@ -115,6 +115,30 @@ TEST_F(Campaign, GoingToTheBackgroundSavesAndSchedulesTheRemindersThatApply) {
     EXPECT_EQ(money(), 4321);
 }
 
+TEST_F(Campaign, PlayIsSavedEveryHalfMinuteEvenUnderAPopUpAndWhenTheEconomyComesInFront) {
+    startNewGame();
+    setArmy({{"DRAGON", 3}});
+    const long saves = traces.count("Saved player1");
+    runFor(65);
+    EXPECT_EQ(traces.count("Saved player1") - saves, 2);
+    kill();
+    start();
+    EXPECT_EQ(army(), (Army{{"DRAGON", 3}})) << "a kill costs at most half a minute of play";
+
+    setArmy({{"DRAGON", 4}});
+    runFor(31);
+    kill();
+    start();
+    EXPECT_EQ(army(), (Army{{"DRAGON", 4}})) << "also under the welcome-back summary, which holds the game";
+
+    closeSummary();
+    setArmy({{"DRAGON", 5}});
+    openEconomy();
+    kill();
+    start();
+    EXPECT_EQ(army(), (Army{{"DRAGON", 5}}));
+}
+
 TEST_F(Campaign, AnAttackThatFindsThePlayerOnTheEconomyScreenCanBeDefended) {
     holdSecondProvince({{"DRAGON", 3}}, {{"PEASANT", 2}});
     openEconomy();

@@ -8,6 +8,7 @@ import select
 import signal
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -16,6 +17,8 @@ PROGRAM = os.environ.get("CORVANTIS_PROGRAM", "build/debug/corvantis")
 ON_THE_MAP = "AI Can attack?"
 DIAMONDS = 77
 PATIENCE_SECONDS = 120
+LONG_PLAY_SECONDS = 75
+MOST_PLAY_LOST_SECONDS = 60
 
 
 class FolderWatch:
@@ -63,6 +66,13 @@ class ProgramCase(unittest.TestCase):
             self.assertTrue(line, "the game ended early:\n" + said)
             said += line
         return said
+
+    def keep_in_front(self, game, seconds):
+        """Lets the game run, reading all that it says meanwhile so that it never waits to say more."""
+        reader = threading.Thread(target=game.stdout.read)
+        reader.start()
+        time.sleep(seconds)
+        return reader
 
     def finish(self, game, status):
         said = game.stdout.read()
@@ -127,6 +137,18 @@ class Program(ProgramCase):
             self.assertIn("player1", record["scenariosIdleInfo"])
         self.assertNotIn("Your saved game", self.play(signal.SIGHUP))
         print(f"{kills} kills, {cut_short} of them in the middle of a write")
+
+    def test_a_game_left_in_front_and_killed_loses_at_most_a_minute(self):
+        self.give_saved_game()  # Without the realm, which its set-up adds while the welcome-back summary waits.
+        game = self.launch()
+        self.wait_for_map(game)
+        reader = self.keep_in_front(game, LONG_PLAY_SECONDS)
+        game.kill()
+        killed = time.time()
+        reader.join()
+        self.assertEqual(game.wait(), -signal.SIGKILL)
+        self.assertLessEqual(killed - self.file.stat().st_mtime, MOST_PLAY_LOST_SECONDS)
+        self.assertIn("player1", self.record()["scenariosIdleInfo"])
 
 
 class Machine(ProgramCase):

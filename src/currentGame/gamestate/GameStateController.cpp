@@ -85,6 +85,11 @@ void GameStateController::save() {
     varesk::GameStateManager::get_instance().save();
 }
 
+void GameStateController::saveInBackground() {
+    saveAllStrategicInfos();
+    varesk::GameStateManager::get_instance().saveChangesInBackground();
+}
+
 void GameStateController::load() {
     varesk::GameStateManager::get_instance().save();
 }

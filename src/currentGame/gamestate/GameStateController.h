@@ -19,6 +19,8 @@ public:
 
     /// Stores every member and the player record in one write.
     void save();
+    /// The same, but only when something changed, and without making the game wait for the device.
+    void saveInBackground();
     /// Writes the record back as start-up has read it.
     void load();
 

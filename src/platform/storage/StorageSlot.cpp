@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Scheduler.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/services/Notices.h"
@@ -134,17 +135,34 @@ void StorageSlot::set(std::string_view entry, Value value) {
 }
 
 bool StorageSlot::flush() {
-    try {
-        files::write(_file, _entries.toJson(), _backup);
+    writer().writeLater(_entries);
+    return report(writer().finish());
+}
+
+void StorageSlot::flushInBackground() {
+    if (!_reporting) {
+        _reporting = Scheduler::get_instance().everyFrame([this] {
+            if (const auto outcome = writer().takeOutcome()) report(*outcome);
+        });
+    }
+    writer().writeLater(_entries);
+}
+
+FileWriter& StorageSlot::writer() {
+    if (!_writer) _writer = std::make_unique<FileWriter>(_file, _backup);
+    return *_writer;
+}
+
+bool StorageSlot::report(const FileWriter::Outcome& outcome) {
+    if (outcome.refusal.empty()) {
         _refusalShown = false;
         return true;
-    } catch (const StorageError& error) {
-        if (!std::exchange(_refusalShown, true)) {
-            Notices::get_instance().warn(
-                fmt::format("Your {} could not be written. The next save will try again.\n{}", _subject, error.what()));
-        }
-        return false;
     }
+    if (!std::exchange(_refusalShown, true)) {
+        Notices::get_instance().warn(
+            fmt::format("Your {} could not be written. The next save will try again.\n{}", _subject, outcome.refusal));
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/core/ScopedHandle.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Readability.h"
 #include "platform/storage/Value.h"
 
@@ -12,7 +15,8 @@ namespace platform {
 
 /// One named set of entries, kept as `<name>.json` in the data folder with the last good version beside it as
 /// `.bak`. Trouble that the game can live with (a damaged file, a refused write) is shown to the player as a notice.
-/// A damaged file is never lost: it is kept under a new name in the data folder before anything replaces it.
+/// A damaged file is never lost: it is kept under a new name in the data folder before anything replaces it. Every
+/// write goes through one FileWriter, so writes land in the order they were asked for.
 class StorageSlot {
 public:
     /// Tells how much of the entries of a file that parses the slot's owner can use.
@@ -23,14 +27,19 @@ public:
     /// every file that parses is whole. Throws StorageError when another process uses the data folder, or when the
     /// file exists but cannot be read or kept: starting afresh would bury the player's progress.
     StorageSlot(const std::string& name, std::string subject, const Judge& judge = {});
+    StorageSlot(StorageSlot&&) = delete;  // The report of background writes holds this address.
 
     /// The entry, or null when it is absent.
     const Value& get(std::string_view entry) const;
     void set(std::string_view entry, Value value);
 
-    /// Writes every entry to the device. False when the write was refused; the old file is then whole, and the next
-    /// flush tries again.
+    /// Writes every entry to the device, after any write still in the background. False when the write was refused;
+    /// the old file is then whole, and the next flush tries again.
     bool flush();
+    /// Writes every entry without waiting for the device. A refusal is shown between two frames, as flush() shows it.
+    void flushInBackground();
+    /// Whether the last write whose outcome is known was refused.
+    bool get_lastWriteRefused() const { return _refusalShown; }
 
     /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was
     /// read, and tells the player. Only the first damage of a run is told, and a file that is kept is not kept again.
@@ -46,6 +55,8 @@ private:
         std::string bytes;
     };
 
+    FileWriter& writer();
+    bool report(const FileWriter::Outcome& outcome);
     static Reading readFrom(const std::filesystem::path& file, const Judge& judge);
     /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
     void settle(Reading& main, Reading& backup);
@@ -60,6 +71,8 @@ private:
     std::optional<std::string> _unkeptBytes;
     bool _damageShown = false;
     bool _refusalShown = false;
+    std::unique_ptr<FileWriter> _writer;  ///< Made by the first write.
+    ScopedHandle _reporting;              // After the writer, so that it is cancelled first.
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "varesk/gamestate/GameStateManager.h"
 
 #include "DEF.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
 
@@ -31,7 +32,16 @@ platform::Readability GameStateManager::load() {
 }
 
 void GameStateManager::save() {
-    if (_options) _saveGame.save(_options->toObject());
+    if (!_options) return;
+    _lastSaveTime = platform::runTime();
+    _saveGame.save(_options->toObject());
+}
+
+void GameStateManager::saveChangesInBackground() {
+    if (!_options) return;
+    _lastSaveTime = platform::runTime();
+    platform::Value record = _options->toObject();
+    if (record != _saveGame.load() || _saveGame.isRefused()) _saveGame.saveInBackground(std::move(record));
 }
 
 void GameStateManager::reset() {

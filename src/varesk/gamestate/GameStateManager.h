@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "varesk/gamestate/IGameState.h"
@@ -7,8 +8,7 @@
 
 namespace varesk {
 
-/// Owns the one persistent record while the game runs, reads it at start-up and writes it whenever asked. There is
-/// no autosave.
+/// Owns the one persistent record while the game runs, reads it at start-up and writes it whenever asked.
 class GameStateManager {
 public:
     static GameStateManager& get_instance();
@@ -22,7 +22,13 @@ public:
     /// Applies the stored values to the record, and tells how much of them it could use; on a first run its
     /// defaults are stored first.
     platform::Readability load();
+    /// Stores the record; it is on the device when this returns.
     void save();
+    /// Stores the record if it differs from the one stored last, and lets the game go on while the device writes.
+    /// Whatever save follows lands after it.
+    void saveChangesInBackground();
+    /// On the run clock, when the record was last stored, or last found to need no storing.
+    std::int64_t get_lastSaveTime() const { return _lastSaveTime; }
 
     /// A part of the stored record turned out unusable after it was loaded: keeps the file that it was read from,
     /// and tells the player, once.
@@ -50,6 +56,7 @@ private:
     SaveGame _saveGame;
     std::unique_ptr<IGameState> _options;
     bool _isFirstTime = false;
+    std::int64_t _lastSaveTime = 0;
 };
 
 }  // namespace varesk

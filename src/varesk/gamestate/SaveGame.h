@@ -32,6 +32,14 @@ public:
         _cookie->set(PAYLOAD, std::move(value));
         _cookie->flush();
     }
+    /// The same, but the game goes on while the device writes.
+    void saveInBackground(platform::Value value) {
+        if (!_cookie) return;
+        _cookie->set(PAYLOAD, std::move(value));
+        _cookie->flushInBackground();
+    }
+    /// Whether the value last saved may not have reached the device.
+    bool isRefused() const { return _cookie && _cookie->get_lastWriteRefused(); }
 
     /// Null when nothing was ever saved.
     const platform::Value& load() const {

@@ -5,8 +5,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <thread>
 
 #include "platform/core/Singleton.h"
 #include "platform/services/LaunchSettings.h"
@@ -30,6 +36,21 @@ struct Mishap {
     }
 } mishap;
 
+/// Notes every version of the slot that lands, and can hold the writing thread just before the next one does.
+struct Landings {
+    std::atomic<bool> holdNext = false;
+    std::atomic<bool> holding = false;
+    std::mutex mutex;
+    std::vector<std::string> versions;
+
+    void note(const char* file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        const std::scoped_lock lock(mutex);
+        versions.push_back(text.str());
+    }
+} landings;
+
 }  // namespace
 
 extern "C" int fsync(int file) {
@@ -41,7 +62,15 @@ extern "C" int link(const char* from, const char* to) noexcept {
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-    return mishap.strikes() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (mishap.strikes()) return -1;
+    const bool ontoTheSlot = std::string_view(to).ends_with("/slot.json");
+    if (ontoTheSlot && landings.holdNext.exchange(false)) {
+        landings.holding = true;
+        while (landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (ontoTheSlot && result == 0) landings.note(to);
+    return result;
 }
 
 namespace platform {
@@ -113,31 +142,78 @@ TEST(Storage, KeepsAWholeRecordWhereverAWriteIsCutOrRefused) {
 
 TEST(Storage, AFullDiskIsShownOnceAndTheNextSaveTriesAgain) {
     support::StageDriver driver;
-    StorageSlot slot("slot", "saved game");
-    slot.set("payload", "old");
-    slot.flush();
-    slot.set("payload", std::string(2 << 20, 'x'));
-    const auto flushOnFullDisk = [&] {
+    const auto onFullDisk = [](const std::function<void()>& write) {
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit small{1 << 20, limit.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
-        EXPECT_FALSE(slot.flush());
+        write();
         setrlimit(RLIMIT_FSIZE, &limit);
-        driver.step();
     };
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "in the background" : "waiting for the disk");
+        StorageSlot slot("slot", "saved game");
+        slot.set("payload", "old");
+        slot.flush();
+        slot.set("payload", std::string(2 << 20, 'x'));
+        const auto flushAndWait = [&] {
+            EXPECT_FALSE(slot.flush());
+            driver.step();
+        };
 
-    flushOnFullDisk();
-    EXPECT_EQ(stored(), Value("old"));
-    EXPECT_TRUE(driver.shows("could not be written"));
-    driver.screenshot("notice", 2);
-    driver.tap("notice");
-    flushOnFullDisk();
-    EXPECT_FALSE(driver.find("notice"));
+        onFullDisk([&] {
+            if (!inBackground) return flushAndWait();
+            slot.flushInBackground();
+            // The refusal is told between frames, once the writing thread has met it.
+            for (int tries = 0; tries < 2000 && !driver.shows("could not be written"); ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                driver.step();
+            }
+        });
+        EXPECT_EQ(stored(), Value("old"));
+        EXPECT_TRUE(driver.shows("could not be written"));
+        if (!inBackground) driver.screenshot("notice", 2);
+        driver.tap("notice");
+        onFullDisk(flushAndWait);
+        EXPECT_FALSE(driver.find("notice"));
 
-    EXPECT_TRUE(slot.flush());
-    EXPECT_EQ(stored(), slot.get("payload"));
+        EXPECT_TRUE(slot.flush());
+        EXPECT_EQ(stored(), slot.get("payload"));
+    }
+}
+
+TEST(Storage, WritesInTheBackgroundLandInOrderAndTheLastIsFinishedOnClosing) {
+    landings.versions.clear();
+    {
+        StorageSlot slot("slot", "saved game");
+        const auto handOver = [&slot](int version) {
+            slot.set("payload", version);
+            slot.flushInBackground();
+        };
+        landings.holdNext = true;
+        handOver(1);
+        while (!landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        handOver(2);
+        handOver(3);
+        const std::jthread disk([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            landings.holding = false;
+        });
+        slot.set("payload", 4);
+        EXPECT_TRUE(slot.flush());
+        EXPECT_EQ(stored(), Value(4)) << "a save that waits for the disk waits for those before it too";
+        handOver(5);
+    }
+    EXPECT_EQ(stored(), Value(5));
+
+    std::vector<int> landed;
+    for (const std::string& version : landings.versions) {
+        landed.push_back(static_cast<int>(Value::fromJson(version).find("payload")->toNumber()));
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(landed, std::greater_equal()), landed.end()) << "an older version overtook";
+    EXPECT_THAT(landed, testing::IsSupersetOf({1, 4, 5}));
+    EXPECT_THAT(landed, testing::Not(testing::Contains(2))) << "only the newest of the versions that wait is written";
 }
 
 TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {

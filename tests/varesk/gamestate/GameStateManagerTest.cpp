@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/LaunchSettings.h"
@@ -9,9 +11,19 @@
 namespace varesk {
 namespace {
 
+std::filesystem::path savedFile() {
+    return platform::LaunchSettings::get_instance().dataFolder / "vaReskGames-Corvantis-Options.json";
+}
+
 std::optional<std::string> savedText() {
-    return platform::files::read(platform::LaunchSettings::get_instance().dataFolder /
-                                 "vaReskGames-Corvantis-Options.json");
+    return platform::files::read(savedFile());
+}
+
+/// Every write puts a new file in place of the old one.
+ino_t fileNumber() {
+    struct stat status {};
+    stat(savedFile().c_str(), &status);
+    return status.st_ino;
 }
 
 TEST(GameStateManager, StoresTheDefaultsOnAFirstRunAndTheLastSaveOnTheNext) {
@@ -35,6 +47,21 @@ TEST(GameStateManager, StoresTheDefaultsOnAFirstRunAndTheLastSaveOnTheNext) {
 
     GameStateManager::get_instance().reset();
     EXPECT_EQ(savedText(), R"({"payload":{"coins":10}})");
+}
+
+TEST(GameStateManager, StoresInTheBackgroundOnlyARecordThatChanged) {
+    CoinRecord::start();
+    const ino_t stored = fileNumber();
+    platform::Clock::get_instance().advance(5000);
+    GameStateManager::get_instance().saveChangesInBackground();
+    EXPECT_EQ(GameStateManager::get_instance().get_lastSaveTime(), platform::runTime()) << "the next look can wait";
+    platform::destroySingletons();
+    EXPECT_EQ(fileNumber(), stored);
+
+    CoinRecord::start().coins = 25;
+    GameStateManager::get_instance().saveChangesInBackground();
+    platform::destroySingletons();  // An ending game finishes its writes.
+    EXPECT_EQ(savedText(), R"({"payload":{"coins":25}})");
 }
 
 }  // namespace

@@ -16,12 +16,16 @@
 #include "currentGame/notifications/LocalNotification.h"
 #include "currentGame/states/campaign/SimulatedBattle.h"
 #include "currentGame/states/campaign/StateStrategicMap.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Timer.h"
 #include "varesk/facades/LocalNotificationsFacade.h"
+#include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {
 namespace {
 
+// A kill, a crash or a power cut costs at most about this much play.
+constexpr std::int64_t AUTOSAVE_MILLISECONDS = 30'000;
 constexpr double SIMULATED_BATTLE_SECONDS = 3;
 constexpr double UNDER_ATTACK_SECONDS = 2;
 // A player who has only just left is not called back at once.
@@ -56,6 +60,10 @@ void StateStrategicBackground::init(const std::shared_ptr<platform::Sprite>& con
 }
 
 int StateStrategicBackground::update() {
+    // Also while a pop-up holds the game: what was done there must not wait for the next save either.
+    if (platform::runTime() - varesk::GameStateManager::get_instance().get_lastSaveTime() >= AUTOSAVE_MILLISECONDS) {
+        GameStateController::get_instance().saveInBackground();
+    }
     if (inPause() || GameController::get_instance().get_paused()) return CONTINUE;
     if (!_map) {
         _nextState = _map = std::make_shared<StateStrategicMap>(_player, _scenario, _showSummary, _askForRating);

@@ -12,7 +12,8 @@ class Scenario;
 class StateStrategicMap;
 
 /// The unseen screen that keeps a realm alive. It creates the map and lies under it, advances one member each frame,
-/// answers the attacks of computer members, and saves when the game goes to the background or leaves the realm.
+/// answers the attacks of computer members, and saves: half a minute after the last save if anything changed, when
+/// the game goes to the background and when it leaves the realm.
 class StateStrategicBackground : public varesk::State {
 public:
     /// With `showSummary` the map opens the welcome-back summary, and with `askForRating` the rating questions after

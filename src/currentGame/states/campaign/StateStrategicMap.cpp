@@ -10,6 +10,7 @@
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/gameController/GameController.h"
+#include "currentGame/gamestate/GameStateController.h"
 #include "currentGame/media/SoundCatalogue.h"
 #include "currentGame/rewards/RewardsManager.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -163,6 +164,7 @@ void StateStrategicMap::onLoadingPictureFaded() {
 }
 
 void StateStrategicMap::hide() {
+    GameStateController::get_instance().saveInBackground();
     _active = false;
     _exitForm = CONTINUE;
     _nextState.reset();

@@ -38,6 +38,7 @@ public:
 
     void init(const platform::SpritePtr& container) override;
     void show() override;
+    /// The economy screen has come in front. The game is saved, in the background so that the change is not held up.
     void hide() override;
     int update() override;
     void destroy() override;

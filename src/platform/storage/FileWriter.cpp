@@ -1,0 +1,60 @@
+#include "platform/storage/FileWriter.h"
+
+#include <utility>
+
+#include "platform/storage/Files.h"
+
+namespace platform {
+
+FileWriter::FileWriter(std::filesystem::path file, std::filesystem::path backup)
+    : _file(std::move(file)),
+      _backup(std::move(backup)),
+      _thread([this](const std::stop_token& stopToken) { run(stopToken); }) {}
+
+FileWriter::~FileWriter() = default;
+
+void FileWriter::writeLater(Value value) {
+    const std::scoped_lock lock(_mutex);
+    _waiting = std::move(value);
+    ++_handedOver;
+    _changed.notify_all();
+}
+
+FileWriter::Outcome FileWriter::finish() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _settled == _handedOver; });
+    return std::exchange(_outcome, std::nullopt).value_or(Outcome{});
+}
+
+std::optional<FileWriter::Outcome> FileWriter::takeOutcome() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_outcome, std::nullopt);
+}
+
+void FileWriter::run(const std::stop_token& stopToken) {
+    std::unique_lock lock(_mutex);
+    // Once a stop is asked for, the wait ends at once, but a value that still waits is written all the same.
+    while (_changed.wait(lock, stopToken, [this] { return _waiting.has_value(); })) {
+        const Value value = std::move(*_waiting);
+        _waiting.reset();
+        const std::uint64_t taken = _handedOver;  // Any value handed over before this one was dropped for it.
+        lock.unlock();
+        Outcome outcome = write(value);
+        lock.lock();
+        _settled = taken;
+        _outcome = std::move(outcome);
+        _changed.notify_all();
+    }
+}
+
+FileWriter::Outcome FileWriter::write(const Value& value) const {
+    try {
+        files::write(_file, value.toJson(), _backup);
+        return {};
+    } catch (const std::exception& error) {
+        // Nothing may escape this thread. The old file is whole whatever went wrong, so it is a refusal like any other.
+        return {error.what()};
+    }
+}
+
+}  // namespace platform
