@@ -13,8 +13,8 @@ namespace {
 
 constexpr int MAX_DEPTH = 32;  // The game writes three levels.
 // How many characters of strings one character of text may give. A reference is a few characters that stand for a
-// whole string, so without a bound a small text could ask for any amount of memory. The game's own texts give less
-// than three; only snapshots that are alike repeat a long string, once for each of the 26 members of all realms.
+// whole string, so without a bound a small text could ask for any amount of memory. The game's own texts give fewer
+// than three; only snapshots that are alike repeat a long string, once for each member of every realm, fewer than 32.
 constexpr std::size_t MAX_EXPANSION = 32;
 constexpr std::array CLASS_PATHS = {SavedPath::SETTINGS, SavedPath::FACTORY_STATUS, SavedPath::INFRASTRUCTURE_STATUS,
                                     SavedPath::PRODUCTION_SPOT, SavedPath::RESOURCE_STATUS};
