@@ -5,6 +5,7 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/states/campaign/StateInitScenario.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/HeapGrowth.h"
 #include "platform/display/Sprite.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
@@ -17,6 +18,11 @@ using platform::Value;
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a start may hold above what the game held before it; starts on the seeds hold well under a megabyte. A start
+// that holds far more than its file's size is a finding, since a larger file of the same kind would take all memory.
+constexpr std::size_t START_ROOM = std::size_t{16} << 20;
+constexpr std::size_t ROOM_PER_BYTE = 1024;
 
 /// A played game, for the backup beside every other input.
 std::string soundFile;
@@ -64,6 +70,7 @@ std::vector<std::string> fuzz::prepare() {
 }
 
 void fuzz::run(std::string_view input) {
+    const HeapGrowth growth;
     for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) fs::remove_all(entry.path());
     platform::files::write(inDataFolder("vaReskGames-Corvantis-Options.json"), input);
     if (input.size() % 2 == 1)
@@ -85,5 +92,9 @@ void fuzz::run(std::string_view input) {
     }
     if (!readsWhole(*platform::files::read(inDataFolder("vaReskGames-Corvantis-Options.json")))) {
         throw std::logic_error("The game saved a record that it cannot read whole");
+    }
+    if (growth.get_peak() > START_ROOM + ROOM_PER_BYTE * input.size()) {
+        throw std::logic_error(fmt::format("A start on a file of {} bytes held {} MiB more than the game before it",
+                                           input.size(), growth.get_peak() >> 20));
     }
 }

@@ -59,9 +59,16 @@ TEST_F(DamagedRecord, AFileWithoutAUsablePayloadOrWithAnUndecodableRealmGoesOnWi
     const std::string good = *platform::files::read(file());
     const std::string realmTextChanged = platform::replaceAll(good, "y4:cpu2", "y5:cpu2");
     ASSERT_NE(realmTextChanged, good);
+    // Ten kilobytes that would decode to eight megabytes of one realm's name.
+    std::string references = "by4096:" + std::string(4096, 'x') + 'z';
+    for (int entry = 1; entry < 2000; ++entry) references += "R0z";
+    Value referencesRepeated = Value::fromJson(good);
+    Value payload = *referencesRepeated.find("payload");
+    payload.set("globalIncomePerScenario", references + 'h');
+    referencesRepeated.set("payload", payload);
     for (const std::string& damage :
          {std::string("{}"), std::string(R"({"payload":null})"), std::string(R"({"payload":5})"),
-          std::string(R"({"payload":{}})"), realmTextChanged}) {
+          std::string(R"({"payload":{}})"), realmTextChanged, referencesRepeated.toJson()}) {
         SCOPED_TRACE(damage.substr(0, 40));
         platform::files::write(file(), damage);
         platform::files::write(backup(), good);

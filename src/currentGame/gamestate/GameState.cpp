@@ -47,7 +47,8 @@ struct GameState::Reading {
         whole = false;
     }
 
-    /// None when the object lacks the member or its text cannot be decoded; `label` names it in the trace.
+    /// None when the object lacks the member or its text cannot be decoded; `label` names it in the trace. Any failure
+    /// counts, running out of memory included: a damaged text must cost its member, never the start.
     template <class Record>
     std::optional<Record> decode(std::string_view name, std::string_view label) {
         const Value* member = find(name);
@@ -55,7 +56,7 @@ struct GameState::Reading {
         const auto* text = member->as<std::string>();
         try {
             return SavedForm::readAs<Record>(SavedText::decode(text ? std::string_view(*text) : std::string_view()));
-        } catch (const platform::Error&) {
+        } catch (const std::exception&) {
             platform::trace("Cannot Unserialize {}", label);
             whole = false;
             return std::nullopt;
@@ -202,7 +203,7 @@ bool GameState::dropUnreadableSnapshots() {
             try {
                 MemberSnapshot::decodeWithoutRealm(entry.second);
                 return false;
-            } catch (const platform::Error& error) {
+            } catch (const std::exception& error) {
                 platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm.first, error.what());
                 _droppedSnapshots.push_back(fmt::format("{} in {}", entry.first, realm.first));
                 whole = false;

@@ -12,12 +12,16 @@ namespace currentGame::SavedText {
 namespace {
 
 constexpr int MAX_DEPTH = 32;  // The game writes three levels.
+// How many characters of strings one character of text may give. A reference is a few characters that stand for a
+// whole string, so without a bound a small text could ask for any amount of memory. The game's own texts give fewer
+// than three; only snapshots that are alike repeat a long string, once for each member of every realm, fewer than 32.
+constexpr std::size_t MAX_EXPANSION = 32;
 constexpr std::array CLASS_PATHS = {SavedPath::SETTINGS, SavedPath::FACTORY_STATUS, SavedPath::INFRASTRUCTURE_STATUS,
                                     SavedPath::PRODUCTION_SPOT, SavedPath::RESOURCE_STATUS};
 
 class Decoder {
 public:
-    explicit Decoder(std::string_view text) : _text(text) {}
+    explicit Decoder(std::string_view text) : _text(text), _stringRoom(MAX_EXPANSION * text.size()) {}
 
     SavedValue readValue(int depth) {
         using Limits = std::numeric_limits<double>;
@@ -77,14 +81,21 @@ private:
         if (skip('R')) {
             const auto index = readNumber<std::size_t>();
             if (index >= _strings.size()) fail("a reference to a string not met yet");
-            return _strings[index];
+            return given(_strings[index]);
         }
         if (!skip('y')) fail("a string was expected");
         const auto length = readNumber<std::size_t>();
         if (!skip(':') || length > _text.size() - _position) fail("a wrong string length");
         _strings.push_back(unescape(_text.substr(_position, length)));
         _position += length;
-        return _strings.back();
+        return given(_strings.back());
+    }
+
+    /// Counts every string given out against the room that the text's size allows.
+    const std::string& given(const std::string& text) {
+        if (text.size() > _stringRoom) fail("it repeats its strings far beyond its size");
+        _stringRoom -= text.size();
+        return text;
     }
 
     std::string unescape(std::string_view escaped) const {
@@ -137,6 +148,7 @@ private:
     std::string_view _text;
     std::size_t _position = 0;
     std::vector<std::string> _strings;
+    std::size_t _stringRoom;  ///< Characters that the strings still given out may have in all.
 };
 
 }  // namespace

@@ -81,5 +81,16 @@ TEST(SavedText, RefusesMalformedText) {
     for (const auto& text : cases) EXPECT_THROW(SavedText::decode(text), platform::Error) << text.substr(0, 70);
 }
 
+TEST(SavedText, RefusesReferencesThatWouldTakeFarMoreMemoryThanTheText) {
+    const auto repeated = [](int times) {
+        std::string text = "ay4096:" + std::string(4096, 'x');
+        for (int time = 1; time < times; ++time) text += "R0";
+        return text + "h";
+    };
+    // As often as the snapshots of all members of all realms could be alike.
+    EXPECT_EQ(SavedText::decode(repeated(26)).asArray().size(), 26U);
+    EXPECT_THROW(SavedText::decode(repeated(2000)), platform::Error);
+}
+
 }  // namespace
 }  // namespace currentGame
