@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/GameState.h"
 #include "platform/core/Strings.h"
 #include "platform/services/LaunchSettings.h"
@@ -88,15 +91,25 @@ TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
             snapshot = platform::replaceAll(snapshot, from, to);
         });
     };
+    const std::string infiniteMoney = withRecord([](GameState& record) {
+        std::string& text = record.getScenarioIdleInfo("MAIN")["player1"];
+        MemberSnapshot snapshot = MemberSnapshot::decodeWithoutRealm(text);
+        snapshot.economy.resources.set("MONEY", {.owned = std::numeric_limits<double>::infinity()});
+        text = snapshot.encode();
+    });
     const struct {
         const char* why;
         std::string damaged;
         int membersReset;  ///< Each reports its repair once.
+        bool keepsP2 = false;
     } cases[] = {
         {"one byte changed in the realms", platform::replaceAll(*platform::files::read(file()), "y4:cpu2", "y5:cpu2"),
          0},
         {"a snapshot that names a province unknown to the realm", withPlayerSnapshot("y2:P2", "y3:P99"), 1},
         {"a snapshot that cannot be decoded", withPlayerSnapshot("lastDatev", "lastDated"), 1},
+        {"a snapshot with infinite money", infiniteMoney, 1},
+        {"restart coins that are not a number", withRecord([](GameState& record) { record.restartCoins = NAN; }), 0,
+         true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);
@@ -108,7 +121,7 @@ TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
             EXPECT_EQ(toldOfDamage(), round == 0);
             closeSummary();
             EXPECT_EQ(log.count("/Corrupted-Save-Exception-Reset"), round == 0 ? row.membersReset : 0);
-            EXPECT_NE(ownerOf("P2"), "player1");
+            EXPECT_EQ(ownerOf("P2") == "player1", row.keepsP2);
             close();
         }
         EXPECT_TRUE(keptFiles() == std::vector{row.damaged}) << "kept once, as it was";

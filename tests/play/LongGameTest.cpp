@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "currentGame/gamestate/GameState.h"
+#include "platform/services/LaunchSettings.h"
+#include "platform/storage/Files.h"
 #include "support/game/Veteran.h"
 
 namespace currentGame {
@@ -29,6 +32,20 @@ TEST(LongGame, NothingPilesUpOverHoursAndDuels) {
     EXPECT_LE(after.tweens, before.tweens);
     EXPECT_LE(after.tasks, before.tasks);
     EXPECT_LE(after.clockMembers, before.clockMembers);
+}
+
+// The numbers of a late game are far inside what the record takes for possible.
+TEST(LongGame, ALateGameReadsWhole) {
+    Veteran player;
+    Veteran::saveLateGame();
+    const auto file = platform::LaunchSettings::get_instance().dataFolder / "vaReskGames-Corvantis-Options.json";
+    GameState record;
+    EXPECT_EQ(record.fromObject(*platform::Value::fromJson(*platform::files::read(file)).find("payload")),
+              platform::Readability::WHOLE);
+    EXPECT_TRUE(record.takeDroppedSnapshots().empty());
+    for (const std::string& realm : record.unlockedScenarios) {
+        EXPECT_TRUE(record.getScenarioIdleInfo(realm).contains("player1")) << realm;
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "DEF.h"
 #include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/PlainForm.h"
+#include "currentGame/gamestate/RecordLimits.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -22,6 +24,34 @@ using platform::Value;
 
 Value encoded(const auto& record) {
     return SavedText::encode(SavedForm::write(record));
+}
+
+bool isPossibleBattle(const std::optional<BattleRecord>& battle) {
+    const auto isBonus = [](double bonus) {
+        return RecordLimits::isWithin(bonus, -RecordLimits::MAX_BATTLE_BONUS, RecordLimits::MAX_BATTLE_BONUS);
+    };
+    return !battle || (isBonus(battle->attackerBonus) && isBonus(battle->defenderBonus));
+}
+
+/// Puts back the default of every setting that the settings screen cannot make. False when there was one.
+bool keepPossibleSettings(Settings& settings) {
+    constexpr double MOST_MINUTES_OR_SPEED = 1e6;  // Far beyond any use of the scrolling and attack settings.
+    const Settings defaults;
+    bool whole = true;
+    const auto check = [&](double Settings::*field, double highest) {
+        if (RecordLimits::isWithin(settings.*field, 0, highest)) return;
+        platform::trace("Skipped a setting: {} is not one that can be made", settings.*field);
+        settings.*field = defaults.*field;
+        whole = false;
+    };
+    for (const auto volume : {&Settings::musicVolume, &Settings::sfxVolume}) check(volume, 1);
+    for (const auto field :
+         {&Settings::scrollSpeed, &Settings::scrollStopSpeed, &Settings::scrollMaxSpeed, &Settings::scrollEasingFactor,
+          &Settings::playerStrategicAttackMinMinutes, &Settings::playerStrategicAttackMaxMinutes,
+          &Settings::aiStrategicAttackMinMinutes, &Settings::aiStrategicAttackMaxMinutes}) {
+        check(field, MOST_MINUTES_OR_SPEED);
+    }
+    return whole;
 }
 
 }  // namespace
@@ -44,6 +74,19 @@ struct GameState::Reading {
         const Value* member = find(name);
         if (!member || PlainForm::read(*member, target)) return;
         platform::trace("Skipped {}: it is of the wrong kind", name);
+        whole = false;
+    }
+
+    /// The same, and a value that play cannot make is damage too: the target keeps its value then.
+    template <class Target>
+    void read(std::string_view name, Target& target, const auto& isPossible) {
+        Target stored = target;
+        read(name, stored);
+        if (isPossible(stored)) {
+            target = std::move(stored);
+            return;
+        }
+        platform::trace("Skipped {}: play cannot make it", name);
         whole = false;
     }
 
@@ -145,27 +188,31 @@ platform::Readability GameState::fromObject(const Value& value) {
 }
 
 void GameState::readPlainMembers(Reading& reading) {
-    const auto read = [&reading](std::string_view name, auto& target) { reading.read(name, target); };
+    using namespace RecordLimits;
+    const auto read = [&reading](std::string_view name, auto&&... target) { reading.read(name, target...); };
+    const auto upTo = [](double highest) { return [highest](double number) { return isWithin(number, 0, highest); }; };
     std::string scenario = _currentScenario;
     read("maxScore", _maxScore);
     read("coins", _coins);
     read("market", _market);
     read("firstPlay", _firstPlay);
     read("team", _team);
-    read("playSessions", _playSessions);
+    read("playSessions", _playSessions, [](int count) { return count >= 0; });
     read("adsEnabled", _adsEnabled);
     read("alreadyRated", alreadyRated);
-    read("initialSessionDate", initialSessionDate);
+    read("initialSessionDate", initialSessionDate,
+         [](const auto& date) { return !date || isDate(date->milliseconds); });
     read("currentScenario", scenario);
     read("hasLegacyIdleInfo", hasLegacyIdleInfo);
     read("processLegacySavegame", processLegacySavegame);
-    read("battleInProgress", battleInProgress);
+    read("battleInProgress", battleInProgress, isPossibleBattle);
     read("invadingFromScenario", invadingFromScenario);
     read("unlockedScenarios", unlockedScenarios);
-    read("premiumCoins", premiumCoins);
-    read("restartCoins", restartCoins);
+    read("premiumCoins", premiumCoins, upTo(MAX_DIAMONDS));
+    read("restartCoins", restartCoins, upTo(MAX_RESTART_COINS));
     read("onGoingTutorial", onGoingTutorial);
-    read("timeNextDiamondRefillAvailable", timeNextDiamondRefillAvailable);
+    read("timeNextDiamondRefillAvailable", timeNextDiamondRefillAvailable,
+         upTo(LATEST_DATE + DEF::DIAMONDS_PURCHASE_TIME_GAP));
     set_currentScenario(scenario);
 
     // Written only while there is one, so its absence means none.
@@ -176,9 +223,16 @@ void GameState::readPlainMembers(Reading& reading) {
 void GameState::readEncodedMembers(Reading& reading) {
     using Incomes = decltype(globalIncomePerScenario);
     if (auto incomes = reading.decode<Incomes>("globalIncomePerScenario", "globalIncomePerScenario")) {
+        for (auto& [realm, income] : *incomes) {
+            if (RecordLimits::isWithin(income, 0, RecordLimits::MAX_AMOUNT)) continue;
+            platform::trace("Skipped the income of {}: play cannot make {}", realm, income);
+            income = 0;
+            reading.whole = false;
+        }
         globalIncomePerScenario = std::move(*incomes);
     }
-    if (const auto settings = reading.decode<Settings>("settings", "settings")) {
+    if (auto settings = reading.decode<Settings>("settings", "settings")) {
+        if (!keepPossibleSettings(*settings)) reading.whole = false;
         _settings = *settings;
         varesk::MediaPlayer::get_instance().set_musicEnabled(_settings.musicEnabled);
         varesk::MediaPlayer::get_instance().set_sfxEnabled(_settings.sfxEnabled);

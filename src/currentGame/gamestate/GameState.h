@@ -47,9 +47,9 @@ public:
     GameState();
 
     platform::Value toObject() const override;
-    /// A member that is absent, of the wrong kind or undecodable keeps its value in memory. A snapshot that cannot be
-    /// decoded is dropped, as its member would start afresh in any case. Only the absent members leave the record
-    /// whole.
+    /// A member that is absent, of the wrong kind, undecodable or a number that play cannot make keeps its value in
+    /// memory. A snapshot that cannot be decoded, or holds such a number, is dropped, as its member would start
+    /// afresh in any case. Only the absent members leave the record whole.
     platform::Readability fromObject(const platform::Value& value) override;
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }

@@ -28,9 +28,12 @@ IdleEngine::IdleEngine(StrategicInfo& info, int productionSpots, double baseMone
 
 void IdleEngine::init() {
     ++_queueHeadTurn;  // The queue may have been restored or reset.
-    _startTime = static_cast<double>(platform::wallTime());
+    // The saved date is where crediting goes on, and it never moves back. A clock behind it owes nothing for the
+    // time the game was closed, and the time played from now on is counted onwards from that date; so once the
+    // clock is right again, only the time that really passed is owed.
+    _lastTime = _state.lastDate;
+    _startTime = std::max(static_cast<double>(platform::wallTime()), *_lastTime);
     _startRunTime = static_cast<double>(platform::runTime());
-    _lastTime = std::min(_state.lastDate, _startTime);  // A clock that was set back owes nothing and takes nothing.
     _absenceEnd = engineTime();
     sessionMoneyEarned = netIncome() * gameSecondsOwed(_absenceEnd);
     const double undoubledSince = std::max(*_lastTime, _state.doubledUntil);
@@ -54,12 +57,11 @@ void IdleEngine::update() {
             globalIncomeRate / record.get_settings().getTimeCorrectionMultiplier(false);
     }
     set_money(get_money() + globalIncomeRate * gameSeconds);
-    if (_lastTime) _lastTime = now;
-    _state.lastDate = static_cast<double>(platform::wallTime());
+    if (_lastTime) _lastTime = _state.lastDate = now;
 }
 
 void IdleEngine::sleep() {
-    if (_lastTime) _state.lastDate = static_cast<double>(platform::wallTime()) - (engineTime() - *_lastTime);
+    if (_lastTime) _state.lastDate = std::max(_state.lastDate, *_lastTime);
 }
 
 double IdleEngine::engineTime() const {

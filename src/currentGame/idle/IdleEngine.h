@@ -27,7 +27,8 @@ public:
     void init();
     /// One tick: announces what has become affordable, then credits training and income.
     void update();
-    /// Brings the date to be saved in line with the wall clock. Time not yet credited stays owed.
+    /// Makes sure the date to be saved is the one up to which the member has been paid. Time not yet credited stays
+    /// owed.
     void sleep();
     void wake() {}
     void destroy() { sessionUnitsTrained.clear(); }
@@ -129,7 +130,8 @@ private:
     EconomyState& _state;
     const double _baseMoney;
     double _incomeMultiplier = 0;
-    // The engine's time is the wall clock of `init` advanced by the run clock, which nobody can set. In milliseconds.
+    // The engine's time is the wall clock of `init`, or the saved date when the clock is behind it, advanced by the
+    // run clock, which nobody can set. In milliseconds.
     double _startTime = 0;
     double _startRunTime = 0;
     std::optional<double> _lastTime;  ///< Up to when the engine has credited; none before `init`.

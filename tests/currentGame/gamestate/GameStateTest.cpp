@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
@@ -21,6 +25,10 @@ std::string snapshotText(const std::string& product = "ELF ARCHER") {
     MemberSnapshot snapshot;
     snapshot.economy.unlockedProducts = {product};
     return snapshot.encode();
+}
+
+Value encoded(const auto& record) {
+    return SavedText::encode(SavedForm::write(record));
 }
 
 GameState playedRecord() {
@@ -87,6 +95,123 @@ TEST(GameState, ADamagedMemberKeepsItsValueAndSparesTheOthers) {
     EXPECT_EQ(record.get_playSessions(), 7);
     EXPECT_EQ(record.restartCoins, 5);
     EXPECT_EQ(record.scenariosIdleInfo, playedRecord().scenariosIdleInfo);
+}
+
+TEST(GameState, ANumberThatPlayCannotMakeIsDamageAndGivesWayToItsDefault) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity(), NOT_A_NUMBER = std::nan("");
+    const auto incomes = [](double main) {
+        GameState record;
+        record.globalIncomePerScenario["MAIN"] = main;
+        return encoded(record.globalIncomePerScenario);
+    };
+    const auto settings = [](double musicVolume, double aiMinutes) {
+        Settings played = playedRecord().get_settings();
+        played.musicVolume = musicVolume;
+        played.aiStrategicAttackMinMinutes = aiMinutes;
+        return encoded(played);
+    };
+    const Value::Object battle{{"province", "P1"},
+                               {"attacker", "player1"},
+                               {"defender", "cpu2"},
+                               {"attackerBonus", NOT_A_NUMBER},
+                               {"defenderBonus", 0}};
+    const struct {
+        const char* member;
+        Value impossible, byDefault;
+    } cases[] = {
+        {"restartCoins", NOT_A_NUMBER, 0},
+        {"restartCoins", 1e6, 0},
+        {"restartCoins", INFINITE, 0},
+        {"premiumCoins", NOT_A_NUMBER, 10},
+        {"premiumCoins", INFINITE, 10},
+        {"premiumCoins", -50, 10},
+        {"initialSessionDate", Value::Date{1e300}, nullptr},
+        {"initialSessionDate", Value::Date{-1}, nullptr},
+        {"timeNextDiamondRefillAvailable", NOT_A_NUMBER, 0},
+        {"timeNextDiamondRefillAvailable", -INFINITE, 0},
+        {"playSessions", -3, 0},
+        {"battleInProgress", battle, nullptr},
+        {"globalIncomePerScenario", incomes(INFINITE), incomes(0)},
+        {"globalIncomePerScenario", incomes(-5), incomes(0)},
+        {"settings", settings(7, 1), settings(0.7, 1)},
+        {"settings", settings(0.7, NOT_A_NUMBER), settings(0.7, 1)},
+    };
+    for (const auto& row : cases) {
+        const auto readWith = [&row](const Value& value, Readability expected) {
+            Value stored = playedRecord().toObject();
+            stored.set(row.member, value);
+            GameState record;
+            EXPECT_EQ(record.fromObject(Value::fromJson(stored.toJson())), expected) << row.impossible.toJson();
+            return record.toObject().toJson();
+        };
+        EXPECT_EQ(readWith(row.impossible, Readability::PART), readWith(row.byDefault, Readability::WHOLE))
+            << row.member << " " << row.impossible.toJson();
+    }
+}
+
+TEST(GameState, ASnapshotWithANumberThatPlayCannotMakeIsDropped) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity(), NOT_A_NUMBER = std::nan("");
+    using Change = std::function<void(MemberSnapshot&)>;
+    const auto owned = [](const char* id, double count) -> Change {
+        return [=](MemberSnapshot& snapshot) { snapshot.economy.resources.set(id, {.owned = count}); };
+    };
+    const auto level = [](int owned, int quantity) -> Change {
+        return [=](MemberSnapshot& snapshot) {
+            snapshot.economy.infrastructures.set("ROCK_MINE", {{.owned = owned, .currentUpgradeQuantity = quantity}});
+        };
+    };
+    const auto training = [](double left) -> Change {
+        return [=](MemberSnapshot& snapshot) {
+            snapshot.economy.productionSpots.push_back(
+                {.id = "SOLDIER", .factory = "TOWN", .leftTime = left, .idle = false});
+        };
+    };
+    const auto dates = [](double lastDate, double doubledUntil, double nextActionTime) -> Change {
+        return [=](MemberSnapshot& snapshot) {
+            snapshot.economy.lastDate = lastDate;
+            snapshot.economy.doubledUntil = doubledUntil;
+            snapshot.nextActionTime = nextActionTime;
+        };
+    };
+    const struct {
+        const char* why;
+        Change change;
+        bool isPossible;
+    } cases[] = {
+        {"much money", owned("MONEY", 1e20), true},
+        {"money -1e6", owned("MONEY", -1e6), false},
+        {"money -Infinity", owned("MONEY", -INFINITE), false},
+        {"money Infinity", owned("MONEY", INFINITE), false},
+        {"money 1e308", owned("MONEY", 1e308), false},
+        {"money NaN", owned("MONEY", NOT_A_NUMBER), false},
+        {"a large army", owned("SOLDIER", 1e6), true},
+        {"-7 soldiers", owned("SOLDIER", -7), false},
+        {"1e12 soldiers", owned("SOLDIER", 1e12), false},
+        {"a high mine", level(500, 10), true},
+        {"a mine below 0", level(-1, 0), false},
+        {"a mine of 2e9 levels", level(2'000'000'000, 0), false},
+        {"a quote of -1 levels", level(3, -1), false},
+        {"a long training", training(1e6), true},
+        {"a training time below 0", training(-1), false},
+        {"an endless training", training(INFINITE), false},
+        {"dates of 2026 and a timer not armed", dates(1.8e12, 1.8e12, -1), true},
+        {"a last date of 1e300", dates(1e300, 0, -1), false},
+        {"a last date before 1970", dates(-5, 0, -1), false},
+        {"a doubling marker of 1e300", dates(1.8e12, 1e300, -1), false},
+        {"a timer due in 1e300", dates(1.8e12, 0, 1e300), false},
+        {"a timer due at -2", dates(1.8e12, 0, -2), false},
+    };
+    for (const auto& row : cases) {
+        GameState stored = playedRecord();
+        MemberSnapshot snapshot;
+        row.change(snapshot);
+        stored.getScenarioIdleInfo("FROZEN")["cpu2"] = snapshot.encode();
+        GameState record;
+        EXPECT_EQ(record.fromObject(stored.toObject()), row.isPossible ? Readability::WHOLE : Readability::PART)
+            << row.why;
+        EXPECT_EQ(record.getScenarioIdleInfo("FROZEN").contains("cpu2"), row.isPossible) << row.why;
+        EXPECT_TRUE(record.getScenarioIdleInfo("FROZEN").contains("player1")) << row.why;
+    }
 }
 
 TEST(GameState, MigratesTheSnapshotsOfAnOldRecordOnce) {

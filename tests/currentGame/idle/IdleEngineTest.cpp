@@ -258,5 +258,46 @@ TEST_F(IdleEngineTest, SettingTheClockTakesNothing) {
     EXPECT_EQ(engine().getTrainingTimeLeft(), 20);
 }
 
+TEST_F(IdleEngineTest, AClockSetEitherWayPaysEachStretchOnce) {
+    constexpr std::int64_t DAY = 24 * HOUR, PLAYED = 60'000;
+    // Game seconds of training, more than any row gives, so that what it was given can be read off.
+    constexpr double TRAINING = 100.0 * DAY;
+    const struct {
+        const char* why;
+        std::vector<std::int64_t> clockErrors;  ///< How wrong the clock is at each start; an hour passes before each.
+        std::int64_t expected;                  ///< Milliseconds of income and training credited in all.
+    } cases[] = {
+        {"back, then right", {-5 * DAY, 0}, 2 * (HOUR + PLAYED)},
+        {"forward, right, forward again", {10 * DAY, 0, 10 * DAY}, 10 * DAY + 3 * (HOUR + PLAYED)},
+        {"back, further back, then right", {-5 * DAY, -6 * DAY, 0}, 3 * (HOUR + PLAYED)},
+    };
+    for (const auto& row : cases) {
+        support::restartInFixtureRealm();
+        GameStateController::get_instance().setupNewGame(DifficultyMode::DIFFICULT_NORMAL);
+        for (const char* id : {"player1", "cpu1"}) {
+            buildThreeMines(id);
+            engine(id).set_money(1000);
+            engine(id).produce("SOLDIER");
+            engine(id).getProductionSpot(0)->leftTime = TRAINING;
+            engine(id).set_money(0);
+        }
+        GameStateController::get_instance().save();
+        std::int64_t clockError = 0;
+        for (const std::int64_t error : row.clockErrors) {
+            support::restartInFixtureRealm(HOUR + error - std::exchange(clockError, error));
+            passSeconds(PLAYED / 1000);
+            for (const char* id : {"player1", "cpu1"}) engine(id).update();
+            for (const char* id : {"player1", "cpu1"}) engine(id).sleep();
+            GameStateController::get_instance().save();
+        }
+        for (const char* id : {"player1", "cpu1"}) {
+            const double gameSeconds = static_cast<double>(row.expected) / engine(id).get_timeUnit();
+            EXPECT_NEAR(engine(id).get_money(), engine(id).globalIncomeRate * gameSeconds, 1e-3)
+                << row.why << ", " << id;
+            EXPECT_NEAR(engine(id).getTrainingTimeLeft(), TRAINING - gameSeconds, 1e-3) << row.why << ", " << id;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace currentGame

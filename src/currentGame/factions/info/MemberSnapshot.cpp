@@ -1,14 +1,16 @@
 #include "currentGame/factions/info/MemberSnapshot.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "currentGame/gamestate/RecordLimits.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
 #include "currentGame/idle/IdleFactory.h"
 #include "currentGame/idle/IdleInfrastructure.h"
 #include "currentGame/idle/IdleProduct.h"
+#include "currentGame/idle/IdleResource.h"
 #include "currentGame/provinces/ProvincesManager.h"
+#include "currentGame/utils/SimpleTimerComponent.h"
 #include "platform/core/Error.h"
 
 namespace currentGame {
@@ -18,14 +20,29 @@ void require(bool isSound, std::string_view what) {
     if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
 }
 
+void checkBuilding(const std::string& id, const IdleBuldingStatus& status) {
+    using RecordLimits::MAX_LEVEL;
+    require(RecordLimits::isWithin(status.owned, 0, MAX_LEVEL), id);
+    require(RecordLimits::isWithin(status.currentUpgradeQuantity, 0, MAX_LEVEL), id);
+}
+
+/// Only numbers that play can make pass.
 void checkAmounts(const MemberSnapshot& snapshot) {
+    using namespace RecordLimits;
     const EconomyState& economy = snapshot.economy;
-    for (const auto& [id, status] : economy.factories) require(status.owned >= 0, id);
-    for (const auto& [id, status] : economy.infrastructures) require(status.owned >= 0, id);
-    for (const auto& [id, status] : economy.resources) require(!std::isnan(status.owned), id);
-    for (const auto& spot : economy.productionSpots) require(!std::isnan(spot.leftTime), "training time");
+    for (const auto& [id, status] : economy.factories) checkBuilding(id, status);
+    for (const auto& [id, status] : economy.infrastructures) checkBuilding(id, status);
+    for (const auto& [id, status] : economy.resources) {
+        require(isWithin(status.owned, 0, id == IdleResource::MONEY ? MAX_AMOUNT : MAX_UNITS), id);
+    }
+    for (const auto& spot : economy.productionSpots) {
+        require(isWithin(spot.leftTime, 0, MAX_TRAINING_SECONDS), "training time");
+    }
     for (const auto& id : snapshot.provincesOwned) require(std::ranges::count(snapshot.provincesOwned, id) == 1, id);
-    require(!std::isnan(snapshot.nextActionTime), "nextActionTime");
+    const double nextAction = snapshot.nextActionTime;
+    require(nextAction == SimpleTimerComponent::NEVER_ARMED || isDate(nextAction * 1000), "nextActionTime");
+    require(isDate(economy.lastDate), "lastDate");
+    require(isDate(economy.doubledUntil), "doubledUntil");
 }
 
 void checkAgainstRealm(const MemberSnapshot& snapshot) {

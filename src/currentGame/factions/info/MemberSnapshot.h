@@ -16,8 +16,8 @@ struct MemberSnapshot {
 
     std::string encode() const;
 
-    /// Throws `platform::Error` for a text that is malformed, holds impossible amounts, or names a province or
-    /// building that the loaded realm lacks. Units in training that the realm lacks are only dropped.
+    /// Throws `platform::Error` for a text that is malformed, holds numbers that play cannot make, or names a province
+    /// or building that the loaded realm lacks. Units in training that the realm lacks are only dropped.
     static MemberSnapshot decode(std::string_view text);
     /// The same, without a look at the realm: what the snapshot names may not exist, and its queue is as stored.
     static MemberSnapshot decodeWithoutRealm(std::string_view text);
