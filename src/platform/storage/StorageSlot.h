@@ -42,7 +42,7 @@ public:
     bool flush();
     /// Writes every entry without waiting for the device. A refusal is shown between two frames, as flush() shows it.
     void flushInBackground();
-    /// Whether the last write whose outcome is known was refused.
+    /// Whether the last write whose outcome is known was refused, or writes wait until a damaged file is kept.
     bool get_lastWriteRefused() const { return _refusalShown; }
 
     /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was

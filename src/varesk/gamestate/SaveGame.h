@@ -19,8 +19,9 @@ public:
     /// the slot unreadable.
     explicit SaveGame(std::string name) : _name(std::move(name)), _found(platform::SlotFiles::read(_name)) {}
 
-    /// Judges what was read. A payload that is absent or null cannot be used, but an absent file is a first run. A
-    /// second call reads the files again. Throws platform::StorageError when a file that is needed cannot be read.
+    /// Judges the files as the constructor found them; a later call reads them again. A payload that is absent or null
+    /// cannot be used, but an absent file is a first run. Throws platform::StorageError when a file that is needed
+    /// cannot be read or kept.
     void open(const Judge& judge) {
         _cookie.reset();  // Its writes land before the files are read again.
         platform::SlotFiles found = _found ? std::move(*_found) : platform::SlotFiles::read(_name);
