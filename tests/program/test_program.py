@@ -253,6 +253,25 @@ class Machine(ProgramCase):
             ballast.write_bytes(bytes(1 << 20))
         self.expect_refusal("No space left on device", ballast.unlink)
 
+    def test_a_record_found_damaged_on_a_full_disk_is_kept_once_there_is_room(self):
+        found = self.file.read_text()
+        damaged = found.replace("provincesOwneday2%3AP1h", "provincesOwneday2%3AQ1h")  # A province the realm lacks.
+        self.assertNotEqual(damaged, found)
+        self.file.write_text(damaged)
+        ballast = self.data / "ballast"
+        with self.assertRaises(OSError):
+            ballast.write_bytes(bytes(1 << 20))
+
+        game = self.launch()
+        said = self.wait_for_map(game)
+        ballast.unlink()
+        game.terminate()
+        said += self.finish(game, 0)
+        self.assertIn("could not be kept as it was", said)
+        kept = [file.read_text() for file in self.data.glob("*.damaged")]
+        self.assertTrue(kept == [damaged], f"{len(kept)} files kept, and not as they were found")
+        self.assertTrue(self.file.read_text() != damaged, "the save at the end did not come after the copy")
+
     def test_a_read_only_folder(self):
         self.mount("remount,ro")
         self.expect_refusal("Read-only file system", lambda: self.mount("remount,rw"))
