@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     const platform::Application application{
-        // A second instance, or a save that cannot be read, is refused before any window shows.
+        // A second instance, or a save that cannot be read, is refused before any window shows: the first use of
+        // the manager claims the data folder and reads the saved files. Only their judging waits for the record.
         .prepare =
             [] {
                 varesk::GameStateManager::get_instance();

@@ -9,8 +9,10 @@
 #include "platform/core/Strings.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
+#include "platform/toolkit/controls/CheckBox.h"
 #include "support/TraceLog.h"
 #include "support/game/Player.h"
+#include "varesk/media/MediaPlayer.h"
 
 namespace currentGame {
 namespace {
@@ -42,6 +44,13 @@ protected:
         record.fromObject(*Value::fromJson(*platform::files::read(file())).find("payload"));
         change(record);
         return Value(Value::Object{{"payload", record.toObject()}}).toJson();
+    }
+
+    /// The file `text`, with its record's `member` made into a text that cannot be decoded.
+    static std::string withUndecodable(const std::string& text, std::string_view member) {
+        Value payload = *Value::fromJson(text).find("payload");
+        payload.set(member, "not a saved text");
+        return Value(Value::Object{{"payload", payload}}).toJson();
     }
 
     /// The contents of the files kept aside.
@@ -126,6 +135,30 @@ TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
         }
         EXPECT_TRUE(keptFiles() == std::vector{row.damaged}) << "kept once, as it was";
     }
+}
+
+TEST_F(DamagedRecord, WeighingTheBackupLeavesTheSoundAsTheChosenRecordSays) {
+    const std::string silentBackup = withRecord([](GameState& record) {
+        record.get_settings().musicEnabled = false;
+        record.get_settings().sfxEnabled = false;
+    });
+    // Both are damaged, so the file is chosen, and its settings keep their defaults.
+    platform::files::write(backup(), withUndecodable(silentBackup, "globalIncomePerScenario"));
+    platform::files::write(file(), withUndecodable(*platform::files::read(file()), "settings"));
+    start();
+    EXPECT_TRUE(toldOfDamage());
+    closeSummary();
+    EXPECT_EQ(ownerOf("P2"), "player1");
+    ASSERT_TRUE(GameState::current().get_settings().musicEnabled);
+    EXPECT_TRUE(varesk::MediaPlayer::get_instance().get_musicEnabled());
+    EXPECT_TRUE(varesk::MediaPlayer::get_instance().get_sfxEnabled());
+
+    tap("SettingsButton");
+    waitFor("StateSettings");
+    tapText("Sound");
+    runFor(0.5);
+    EXPECT_TRUE(get("MusicEnabled")->as<platform::toolkit::CheckBox>()->get_selected());
+    EXPECT_TRUE(get("SFXEnabled")->as<platform::toolkit::CheckBox>()->get_selected());
 }
 
 }  // namespace

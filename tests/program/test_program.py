@@ -1,6 +1,7 @@
 """Runs the real executable, named by CORVANTIS_PROGRAM, on an offscreen window. See docs/testing.md."""
 
 import ctypes
+import fcntl
 import json
 import os
 import random
@@ -35,6 +36,35 @@ class FolderWatch:
         heard = select.select([self.events], [], [], PATIENCE_SECONDS)[0]
         os.close(self.events)
         assert heard, "the game did not save"
+
+
+class Display:
+    """An X server of its own, with a watch that hears every window that is mapped on it."""
+
+    def __init__(self, case):
+        number, given = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+                                  pass_fds=[given], stderr=subprocess.DEVNULL)
+        case.addCleanup(server.wait)
+        case.addCleanup(server.terminate)
+        os.close(given)
+        with os.fdopen(number) as told:
+            self.name = ":" + told.readline().strip()
+        watch = subprocess.Popen(["xev", "-display", self.name, "-root", "-event", "substructure"],
+                                 stdout=subprocess.PIPE, text=True)
+        self.heard = []
+        listener = threading.Thread(target=lambda: self.heard.extend(watch.stdout))
+        listener.start()
+        case.addCleanup(watch.stdout.close)
+        case.addCleanup(listener.join)
+        case.addCleanup(watch.wait)
+        case.addCleanup(watch.terminate)
+
+    def windows_mapped(self):
+        return sum(line.startswith("MapNotify") for line in self.heard)
+
+    def variables(self):
+        return {"DISPLAY": self.name, "SDL_VIDEODRIVER": "x11"}
 
 
 class ProgramCase(unittest.TestCase):
@@ -74,10 +104,18 @@ class ProgramCase(unittest.TestCase):
         time.sleep(seconds)
         return reader
 
-    def finish(self, game, status):
-        said = game.stdout.read()
-        self.assertEqual(game.wait(), status, said)
+    def finish(self, game, status, patient=False):
+        """Waits for the end; a patient wait fails rather than wait for good."""
+        said = game.communicate(timeout=PATIENCE_SECONDS if patient else None)[0]
+        self.assertEqual(game.returncode, status, said)
         return said
+
+    @staticmethod
+    def wait_until(condition):
+        until = time.monotonic() + PATIENCE_SECONDS
+        while not condition() and time.monotonic() < until:
+            time.sleep(0.1)
+        return condition()
 
     def play(self, ending=signal.SIGTERM):
         """From the start to the map and out again; gives all that the game said."""
@@ -109,6 +147,37 @@ class Program(ProgramCase):
         game.terminate()
         self.finish(game, 0)
         self.assertIn("player1", self.record()["scenariosIdleInfo"])
+
+    def test_a_refused_start_shows_no_window(self):
+        display = Display(self)
+        # A start that is not refused shows that the watch hears the game's window.
+        game = self.launch(**display.variables())
+        self.assertTrue(self.wait_until(lambda: display.windows_mapped() > 0), "no window was heard")
+        game.terminate()
+        self.finish(game, 0)
+        shown = display.windows_mapped()
+
+        in_use = os.open(self.data, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, in_use)
+        fcntl.flock(in_use, fcntl.LOCK_EX)
+        self.assertIn("already running", self.finish(self.launch(**display.variables()), 1, patient=True))
+        fcntl.flock(in_use, fcntl.LOCK_UN)
+        for kind, make in [("Is a directory", os.mkdir), ("a named pipe", os.mkfifo)]:
+            with self.subTest(kind):
+                self.file.unlink()
+                make(self.file)
+                self.assertIn(kind, self.finish(self.launch(**display.variables()), 1, patient=True))
+                if self.file.is_dir():
+                    self.file.rmdir()
+                else:
+                    self.file.unlink()
+                self.give_saved_game()
+        settings = self.home / "settings.json"
+        os.mkfifo(settings)
+        said = self.finish(self.launch("--settings", settings, **display.variables()), 1, patient=True)
+        self.assertIn("settings.json: it is a named pipe", said)
+        time.sleep(1)  # What the server did for a game that ended reaches the watch meanwhile.
+        self.assertEqual(display.windows_mapped(), shown)
 
     def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
         self.give_saved_game()
@@ -183,6 +252,25 @@ class Machine(ProgramCase):
         with self.assertRaises(OSError):
             ballast.write_bytes(bytes(1 << 20))
         self.expect_refusal("No space left on device", ballast.unlink)
+
+    def test_a_record_found_damaged_on_a_full_disk_is_kept_once_there_is_room(self):
+        found = self.file.read_text()
+        damaged = found.replace("provincesOwneday2%3AP1h", "provincesOwneday2%3AQ1h")  # A province the realm lacks.
+        self.assertNotEqual(damaged, found)
+        self.file.write_text(damaged)
+        ballast = self.data / "ballast"
+        with self.assertRaises(OSError):
+            ballast.write_bytes(bytes(1 << 20))
+
+        game = self.launch()
+        said = self.wait_for_map(game)
+        ballast.unlink()
+        game.terminate()
+        said += self.finish(game, 0)
+        self.assertIn("could not be kept as it was", said)
+        kept = [file.read_text() for file in self.data.glob("*.damaged")]
+        self.assertTrue(kept == [damaged], f"{len(kept)} files kept, and not as they were found")
+        self.assertTrue(self.file.read_text() != damaged, "the save at the end did not come after the copy")
 
     def test_a_read_only_folder(self):
         self.mount("remount,ro")

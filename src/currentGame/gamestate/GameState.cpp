@@ -119,6 +119,12 @@ std::unique_ptr<varesk::IGameState> GameState::newInstance() const {
     return std::make_unique<GameState>();
 }
 
+platform::Readability GameState::judge(const Value& value) const {
+    GameState trial;
+    trial._isTrial = true;
+    return trial.fromObject(value);
+}
+
 void GameState::powerRestart() {
     ++_campaignSerial;
     idleInfo.clear();
@@ -234,8 +240,10 @@ void GameState::readEncodedMembers(Reading& reading) {
     if (auto settings = reading.decode<Settings>("settings", "settings")) {
         if (!keepPossibleSettings(*settings)) reading.whole = false;
         _settings = *settings;
-        varesk::MediaPlayer::get_instance().set_musicEnabled(_settings.musicEnabled);
-        varesk::MediaPlayer::get_instance().set_sfxEnabled(_settings.sfxEnabled);
+        if (!_isTrial) {
+            varesk::MediaPlayer::get_instance().set_musicEnabled(_settings.musicEnabled);
+            varesk::MediaPlayer::get_instance().set_sfxEnabled(_settings.sfxEnabled);
+        }
     }
     if (auto realms = reading.decode<decltype(scenariosIdleInfo)>("scenariosIdleInfo", "ScenariosIdleInfo")) {
         scenariosIdleInfo = std::move(*realms);

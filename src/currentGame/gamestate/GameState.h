@@ -54,6 +54,8 @@ public:
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
     std::unique_ptr<varesk::IGameState> newInstance() const override;
+    /// Reads the value into a fresh record that leaves the sound switches alone.
+    platform::Readability judge(const platform::Value& value) const override;
 
     /// Wipes the progress of every realm. Settings, currencies and the flags stay.
     void powerRestart();
@@ -121,6 +123,7 @@ private:
     bool dropUnreadableSnapshots();
 
     std::vector<std::string> _droppedSnapshots;
+    bool _isTrial = false;  ///< Only judges a stored value, so its reading must not reach the rest of the game.
     int _maxScore = 0;
     int _coins = 0;
     platform::Value::Array _market;

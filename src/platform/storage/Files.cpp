@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -18,6 +19,39 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void fail(std::string_view action, const fs::path& path, int code = errno) {
     throw StorageError("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code));
+}
+
+/// What a file that is not a regular one is, for the player; nothing for a regular file.
+std::optional<std::string_view> oddKind(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+/// Refuses whatever is at `path` (after links) unless it is a regular file. A directory keeps the system's own word.
+void refuseOdd(std::string_view action, const fs::path& file, const fs::path& path, mode_t mode) {
+    if (S_ISDIR(mode)) fail(action, path, EISDIR);
+    if (const auto kind = oddKind(mode)) {
+        const std::string what = path == file ? "it" : path.filename().string();
+        throw StorageError("Cannot {} {}: {} is {}, not a regular file", action, file.string(), what, *kind);
+    }
+}
+
+/// Opens `path` for `action` on `file`, but only as a regular file. A pipe, socket or device is refused before it is
+/// opened, and again after, should one have taken its place meanwhile; the open never waits for another process.
+/// Gives a closed descriptor when the open itself fails, with errno set.
+FileDescriptor openRegular(std::string_view action, const fs::path& file, const fs::path& path, int flags) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) refuseOdd(action, file, path, status.st_mode);
+    FileDescriptor opened(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!opened) return opened;
+    if (::fstat(opened.get(), &status) != 0) fail(action, file);
+    refuseOdd(action, file, path, status.st_mode);
+    // Reads and writes of a regular file never wait anyway; the flag is dropped so that they behave as usual.
+    ::fcntl(opened.get(), F_SETFL, ::fcntl(opened.get(), F_GETFL) & ~O_NONBLOCK);
+    return opened;
 }
 
 FileDescriptor openFolder(const fs::path& folder) {
@@ -61,7 +95,7 @@ fs::path numberedName(const fs::path& folder, std::string_view stem, std::string
 }  // namespace
 
 std::optional<std::string> read(const fs::path& file) {
-    const FileDescriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor opened = openRegular("read", file, file, O_RDONLY);
     if (!opened && errno == ENOENT) return std::nullopt;
     if (!opened) fail("read", file);
     std::string bytes;
@@ -76,7 +110,7 @@ std::optional<std::string> read(const fs::path& file) {
 void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
     const FileDescriptor folder = openFolder(file.parent_path());
     const fs::path temporary = file.string() + ".tmp";
-    const FileDescriptor opened(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const FileDescriptor opened = openRegular("write", file, temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!opened) fail("write", file);
 
     const bool written = writeAndSync(opened, bytes);

@@ -3,27 +3,12 @@
 #include <fmt/format.h>
 
 #include "platform/core/Scheduler.h"
-#include "platform/core/Singleton.h"
-#include "platform/services/LaunchSettings.h"
 #include "platform/services/Notices.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 
 namespace platform {
 namespace {
-
-/// Keeps other instances of the game out of the data folder, from the first slot opened to the end of the run.
-class DataFolderClaim {
-public:
-    DataFolderClaim() : _lock(files::tryLock(LaunchSettings::get_instance().dataFolder)) {
-        if (_lock) return;
-        throw StorageError("{} is already running on the data folder {}", LaunchSettings::APPLICATION_NAME,
-                           LaunchSettings::get_instance().dataFolder.string());
-    }
-
-private:
-    std::optional<FileDescriptor> _lock;
-};
 
 Value parseOrNull(std::string_view text) {
     try {
@@ -37,26 +22,31 @@ void moveAside(const std::filesystem::path& file) {
     fmt::print(stderr, "{} is damaged and was moved to {}\n", file.string(), files::setAside(file).string());
 }
 
+void copyAside(const std::filesystem::path& file, std::string_view bytes) {
+    fmt::print(stderr, "{} is damaged and was copied to {}\n", file.string(), files::keepCopy(file, bytes).string());
+}
+
 }  // namespace
 
 StorageSlot::StorageSlot(const std::string& name, std::string subject, const Judge& judge)
-    : _file(LaunchSettings::get_instance().dataFolder / (name + ".json")),
-      _backup(_file.string() + ".bak"),
-      _subject(std::move(subject)) {
-    singleton<DataFolderClaim>();
-    Reading main = readFrom(_file, judge);
+    : StorageSlot(SlotFiles::read(name), std::move(subject), judge) {}
+
+StorageSlot::StorageSlot(SlotFiles found, std::string subject, const Judge& judge)
+    : _file(std::move(found.file)), _backup(std::move(found.backup)), _subject(std::move(subject)) {
+    Reading main = judgeFile(_file, std::move(found.fileBytes), judge);
     if (main.found == Found::WHOLE) {
         _entries = std::move(main.entries);
         _unkeptBytes = std::move(main.bytes);
         return;
     }
-    Reading backup = readFrom(_backup, judge);
+    if (found.backupFailure) std::rethrow_exception(found.backupFailure);
+    Reading backup = judgeFile(_backup, std::move(found.backupBytes), judge);
     if (main.found == Found::NOTHING && backup.found == Found::NOTHING) return;
     settle(main, backup);
 }
 
-StorageSlot::Reading StorageSlot::readFrom(const std::filesystem::path& file, const Judge& judge) {
-    std::optional<std::string> text = files::read(file);
+StorageSlot::Reading StorageSlot::judgeFile(const std::filesystem::path& file, std::optional<std::string> text,
+                                            const Judge& judge) {
     if (!text) return {};
     Reading reading{Found::DAMAGED, parseOrNull(*text), std::move(*text)};
     if (reading.entries.as<Value::Object>()) {
@@ -81,8 +71,7 @@ void StorageSlot::settle(Reading& main, Reading& backup) {
         if (reading != chosen) {
             moveAside(*file);
         } else {
-            fmt::print(stderr, "{} is damaged and was copied to {}\n", file->string(),
-                       files::keepCopy(*file, reading->bytes).string());
+            copyAside(*file, reading->bytes);
         }
     }
     const auto isDamaged = [](const Reading& reading) {
@@ -106,16 +95,36 @@ void StorageSlot::settle(Reading& main, Reading& backup) {
 }
 
 void StorageSlot::keepAsRead() {
-    if (!_unkeptBytes) return;
+    if (!_unkeptBytes || _keepPending) return;
     try {
-        fmt::print(stderr, "{} is damaged and was copied to {}\n", _file.string(),
-                   files::keepCopy(_file, *_unkeptBytes).string());
+        copyAside(_file, *_unkeptBytes);
         warnOf("damaged", "what could be read of it was loaded", true);
+        _unkeptBytes.reset();
     } catch (const StorageError& error) {
-        Notices::get_instance().warn(
-            fmt::format("Your {} was damaged, and could not be kept as it was.\n{}", _subject, error.what()));
+        _keepPending = true;
+        _damageShown = true;
+        _refusalShown = true;  // So that the next save tries again even when nothing has changed.
+        Notices::get_instance().warn(fmt::format(
+            "Your {} was damaged, and could not be kept as it was. It is not replaced until it is kept; each save "
+            "tries again.\n{}",
+            _subject, error.what()));
     }
+}
+
+bool StorageSlot::keepBeforeReplacing() {
+    if (!_keepPending) return true;
+    try {
+        copyAside(_file, *_unkeptBytes);
+    } catch (const StorageError& error) {
+        fmt::print(stderr, "{} is damaged and still cannot be kept, so it is not replaced: {}\n", _file.string(),
+                   error.what());
+        return false;
+    }
+    _keepPending = false;
+    _refusalShown = false;
     _unkeptBytes.reset();
+    Notices::get_instance().warn(fmt::format("Your damaged {} is kept in the data folder now.", _subject));
+    return true;
 }
 
 void StorageSlot::warnOf(std::string_view state, std::string_view outcome, bool isKept) {
@@ -135,11 +144,13 @@ void StorageSlot::set(std::string_view entry, Value value) {
 }
 
 bool StorageSlot::flush() {
+    if (!keepBeforeReplacing()) return false;
     writer().writeLater(_entries);
     return report(writer().finish());
 }
 
 void StorageSlot::flushInBackground() {
+    if (!keepBeforeReplacing()) return;
     if (!_reporting) {
         _reporting = Scheduler::get_instance().everyFrame([this] {
             if (const auto outcome = writer().takeOutcome()) report(*outcome);

@@ -9,6 +9,7 @@
 #include "platform/core/ScopedHandle.h"
 #include "platform/storage/FileWriter.h"
 #include "platform/storage/Readability.h"
+#include "platform/storage/SlotFiles.h"
 #include "platform/storage/Value.h"
 
 namespace platform {
@@ -27,6 +28,8 @@ public:
     /// every file that parses is whole. Throws StorageError when another process uses the data folder, or when the
     /// file exists but cannot be read or kept: starting afresh would bury the player's progress.
     StorageSlot(const std::string& name, std::string subject, const Judge& judge = {});
+    /// The same, with the files read already by SlotFiles::read(name).
+    StorageSlot(SlotFiles found, std::string subject, const Judge& judge = {});
     StorageSlot(StorageSlot&&) = delete;  // The report of background writes holds this address.
 
     /// The entry, or null when it is absent.
@@ -34,15 +37,17 @@ public:
     void set(std::string_view entry, Value value);
 
     /// Writes every entry to the device, after any write still in the background. False when the write was refused;
-    /// the old file is then whole, and the next flush tries again.
+    /// the old file is then whole, and the next flush tries again. A damaged file that could not be kept yet is kept
+    /// first; until that succeeds, every write is refused.
     bool flush();
     /// Writes every entry without waiting for the device. A refusal is shown between two frames, as flush() shows it.
     void flushInBackground();
-    /// Whether the last write whose outcome is known was refused.
+    /// Whether the last write whose outcome is known was refused, or writes wait until a damaged file is kept.
     bool get_lastWriteRefused() const { return _refusalShown; }
 
     /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was
     /// read, and tells the player. Only the first damage of a run is told, and a file that is kept is not kept again.
+    /// When it cannot be kept (a full disk), nothing replaces the file or its backup until a later write keeps it.
     void keepAsRead();
 
     const std::filesystem::path& get_file() const { return _file; }
@@ -57,9 +62,11 @@ private:
 
     FileWriter& writer();
     bool report(const FileWriter::Outcome& outcome);
-    static Reading readFrom(const std::filesystem::path& file, const Judge& judge);
+    static Reading judgeFile(const std::filesystem::path& file, std::optional<std::string> text, const Judge& judge);
     /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
     void settle(Reading& main, Reading& backup);
+    /// Keeps a damaged file that could not be kept before; false while it still cannot be.
+    bool keepBeforeReplacing();
     /// Only the first damage of a run is told; a missing file does not count.
     void warnOf(std::string_view state, std::string_view outcome, bool isKept);
 
@@ -69,6 +76,8 @@ private:
     Value _entries = Value::Object{};
     /// The file that the entries came from, while no copy of it is kept.
     std::optional<std::string> _unkeptBytes;
+    /// Those bytes are damaged, and the file that holds them may be the only copy: it must be kept before any write.
+    bool _keepPending = false;
     bool _damageShown = false;
     bool _refusalShown = false;
     std::unique_ptr<FileWriter> _writer;  ///< Made by the first write.

@@ -15,9 +15,7 @@ GameStateManager::GameStateManager() : _saveGame(fmt::format("vaReskGames-{}-Opt
 
 void GameStateManager::init(std::unique_ptr<IGameState> state) {
     _options = std::move(state);
-    _saveGame.open([&prototype = *_options](const platform::Value& payload) {
-        return prototype.newInstance()->fromObject(payload);
-    });
+    _saveGame.open([&prototype = *_options](const platform::Value& payload) { return prototype.judge(payload); });
     // The damaged file is kept already. Storing what could be read keeps the next start from finding it again.
     if (load() != platform::Readability::WHOLE) save();
 }

@@ -11,12 +11,14 @@ namespace varesk {
 /// Owns the one persistent record while the game runs, reads it at start-up and writes it whenever asked.
 class GameStateManager {
 public:
+    /// The first call claims the data folder and reads the saved files, and throws platform::StorageError when the
+    /// folder is in use or the saved file cannot be read.
     static GameStateManager& get_instance();
     GameStateManager();
 
-    /// Keeps the record, opens the slot and loads the stored values into it. A stored record that cannot be read
-    /// whole is kept aside, and its backup used when that can. Throws platform::StorageError when the slot is in use
-    /// or unreadable.
+    /// Keeps the record, judges the saved files against it and loads the stored values into it. A stored record that
+    /// cannot be read whole is kept aside, and its backup used when that can. Throws platform::StorageError when a
+    /// file that is needed cannot be read or kept.
     void init(std::unique_ptr<IGameState> state);
 
     /// Applies the stored values to the record, and tells how much of them it could use; on a first run its

@@ -22,6 +22,10 @@ public:
 
     /// A record of the same class with its constructor's defaults.
     virtual std::unique_ptr<IGameState> newInstance() const = 0;
+
+    /// How much of a stored value a fresh record of this class could use. It changes nothing outside that record, so
+    /// that a stored value can be weighed against another before either is applied.
+    virtual platform::Readability judge(const platform::Value& value) const { return newInstance()->fromObject(value); }
 };
 
 }  // namespace varesk

@@ -3,23 +3,30 @@
 #include <optional>
 #include <string>
 
+#include "platform/storage/SlotFiles.h"
 #include "platform/storage/StorageSlot.h"
 
 namespace varesk {
 
-/// One slot of local storage that holds one value, under the entry "payload". It is opened once its owner can tell
-/// how much of a stored value it can use.
+/// One slot of local storage that holds one value, under the entry "payload". Its files are read at once, but the
+/// slot is opened only once its owner can tell how much of a stored value it can use.
 class SaveGame {
 public:
     /// How much of a stored payload, never null, its owner can use.
     using Judge = std::function<platform::Readability(const platform::Value& payload)>;
 
-    explicit SaveGame(std::string name) : _name(std::move(name)) {}
+    /// Claims the data folder and reads the slot's files. Throws platform::StorageError when the folder is in use or
+    /// the slot unreadable.
+    explicit SaveGame(std::string name) : _name(std::move(name)), _found(platform::SlotFiles::read(_name)) {}
 
-    /// Reads the slot. A payload that is absent or null cannot be used, but an absent file is a first run. Throws
-    /// platform::StorageError when the data folder is in use or the slot unreadable.
+    /// Judges the files as the constructor found them; a later call reads them again. A payload that is absent or null
+    /// cannot be used, but an absent file is a first run. Throws platform::StorageError when a file that is needed
+    /// cannot be read or kept.
     void open(const Judge& judge) {
-        _cookie.emplace(_name, "saved game", [&judge](const platform::Value& entries) {
+        _cookie.reset();  // Its writes land before the files are read again.
+        platform::SlotFiles found = _found ? std::move(*_found) : platform::SlotFiles::read(_name);
+        _found.reset();
+        _cookie.emplace(std::move(found), "saved game", [&judge](const platform::Value& entries) {
             const platform::Value* payload = entries.find(PAYLOAD);
             return payload && !payload->isNull() ? judge(*payload) : platform::Readability::NONE;
         });
@@ -57,6 +64,7 @@ private:
     static constexpr const char* PAYLOAD = "payload";
 
     std::string _name;
+    std::optional<platform::SlotFiles> _found;  ///< Until open() judges them.
     std::optional<platform::StorageSlot> _cookie;
 };
 

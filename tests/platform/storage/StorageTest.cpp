@@ -1,7 +1,11 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/StorageSlot.h"
+#include "support/FullDisk.h"
 #include "support/StageDriver.h"
 
 namespace {
@@ -36,10 +41,12 @@ struct Mishap {
     }
 } mishap;
 
-/// Notes every version of the slot that lands, and can hold the writing thread just before the next one does.
+/// Notes every version of the slot that lands, and can hold the writing thread just before the next one does. The
+/// hold can be left to end once the thread's owner asks it to stop and waits for it, that is, once the game closes.
 struct Landings {
     std::atomic<bool> holdNext = false;
     std::atomic<bool> holding = false;
+    std::atomic<bool> releaseOnJoin = false;
     std::mutex mutex;
     std::vector<std::string> versions;
 
@@ -59,6 +66,13 @@ extern "C" int fsync(int file) {
 
 extern "C" int link(const char* from, const char* to) noexcept {
     return mishap.strikes() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+// A joined thread was asked to stop before: std::jthread asks, then joins.
+extern "C" int pthread_join(pthread_t thread, void** result) {
+    static const auto join = reinterpret_cast<int (*)(pthread_t, void**)>(dlsym(RTLD_NEXT, "pthread_join"));
+    if (landings.releaseOnJoin.exchange(false)) landings.holding = false;
+    return join(thread, result);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
@@ -143,13 +157,8 @@ TEST(Storage, KeepsAWholeRecordWhereverAWriteIsCutOrRefused) {
 TEST(Storage, AFullDiskIsShownOnceAndTheNextSaveTriesAgain) {
     support::StageDriver driver;
     const auto onFullDisk = [](const std::function<void()>& write) {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{1 << 20, limit.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
+        const support::FullDisk full(1 << 20);
         write();
-        setrlimit(RLIMIT_FSIZE, &limit);
     };
     for (const bool inBackground : {false, true}) {
         SCOPED_TRACE(inBackground ? "in the background" : "waiting for the disk");
@@ -191,28 +200,37 @@ TEST(Storage, WritesInTheBackgroundLandInOrderAndTheLastIsFinishedOnClosing) {
             slot.set("payload", version);
             slot.flushInBackground();
         };
-        landings.holdNext = true;
-        handOver(1);
-        while (!landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto holdTheDisk = [&handOver](int version) {
+            landings.holdNext = true;
+            handOver(version);
+            while (!landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        holdTheDisk(1);
         handOver(2);
         handOver(3);
-        const std::jthread disk([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            landings.holding = false;
-        });
-        slot.set("payload", 4);
-        EXPECT_TRUE(slot.flush());
+        {
+            const std::jthread disk([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                landings.holding = false;
+            });
+            slot.set("payload", 4);
+            EXPECT_TRUE(slot.flush());
+        }
         EXPECT_EQ(stored(), Value(4)) << "a save that waits for the disk waits for those before it too";
-        handOver(5);
+
+        // Version 6 still waits when the game closes, since the disk lets version 5 land only after that.
+        holdTheDisk(5);
+        handOver(6);
+        landings.releaseOnJoin = true;
     }
-    EXPECT_EQ(stored(), Value(5));
+    EXPECT_EQ(stored(), Value(6)) << "a version that waits is written when the game closes";
 
     std::vector<int> landed;
     for (const std::string& version : landings.versions) {
         landed.push_back(static_cast<int>(Value::fromJson(version).find("payload")->toNumber()));
     }
     EXPECT_EQ(std::ranges::adjacent_find(landed, std::greater_equal()), landed.end()) << "an older version overtook";
-    EXPECT_THAT(landed, testing::IsSupersetOf({1, 4, 5}));
+    EXPECT_THAT(landed, testing::IsSupersetOf({1, 4, 5, 6}));
     EXPECT_THAT(landed, testing::Not(testing::Contains(2))) << "only the newest of the versions that wait is written";
 }
 
@@ -366,6 +384,93 @@ TEST(Storage, RefusesToStartOnAnUnreadableFileOrInAFolderInUse) {
     const auto otherInstance = files::tryLock(inDataFolder(""));
     ASSERT_TRUE(otherInstance);
     EXPECT_THAT(stored, ThrowsMessage<StorageError>(HasSubstr("already running")));
+}
+
+/// Puts a file that is no regular one at `path`: `kind` is what the refusal calls it.
+void makeOddFile(std::string_view kind, const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    if (kind == "a named pipe") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "a socket") {
+        const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.string().size(), sizeof address.sun_path);
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    } else {
+        fs::create_symlink("/dev/null", path);
+    }
+}
+
+TEST(Storage, RefusesAtOnceWhatIsNoRegularFile) {
+    // Opening a named pipe once waited for a writer for good; such a test ends here rather than at the time limit.
+    std::signal(SIGALRM, [](int) {
+        constexpr char HUNG[] = "a file that is no regular one made the game wait\n";
+        (void)!::write(STDERR_FILENO, HUNG, sizeof HUNG - 1);
+        _exit(1);
+    });
+    const fs::path settingsFile =
+        LaunchSettings::get_instance().dataFolder.parent_path().parent_path() / "config/corvantis/settings.json";
+    const struct {
+        fs::path place;
+        std::function<void()> use;
+    } places[] = {
+        {inDataFolder("slot.json"), [] { stored(); }},
+        {inDataFolder("slot.json.bak"), [] { stored(); }},  // There is no file, so its backup is needed.
+        {inDataFolder("slot.json.damaged"),
+         [] {
+             files::write(inDataFolder("slot.json"), R"({"payload":"part"})");
+             const StorageSlot slot("slot", "saved game", judgeByPayload);
+         }},
+        {inDataFolder("slot.json.tmp"), [] { files::write(inDataFolder("slot.json"), "{}"); }},
+        {settingsFile, [] { LaunchSettings::get_instance().load({}, {}); }},
+    };
+    for (const std::string kind : {"a named pipe", "a socket", "a device"}) {
+        for (const auto& [place, use] : places) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, place.filename().string()));
+            destroySingletons();
+            fs::remove_all(inDataFolder(""));
+            fs::remove(settingsFile);
+            makeOddFile(kind, place);
+            alarm(10);
+            EXPECT_THAT(use, ThrowsMessage<StorageError>(testing::AllOf(HasSubstr(place.filename().string()),
+                                                                        HasSubstr(kind + ", not a regular file"))));
+            alarm(0);
+        }
+    }
+}
+
+TEST(Storage, ADamagedFileThatCouldNotBeKeptIsReplacedOnlyOnceKept) {
+    const std::string damaged =
+        fmt::format(R"({{"payload":"whole, but found damaged later{}"}})", std::string(2 << 20, '!'));
+    const std::string backup = R"({"payload":"whole backup"})";
+    files::write(inDataFolder("slot.json"), damaged);
+    files::write(inDataFolder("slot.json.bak"), backup);
+    StorageSlot slot("slot", "saved game", judgeByPayload);
+    slot.set("payload", "whole, and played on");
+
+    testing::internal::CaptureStderr();
+    {
+        const support::FullDisk full(1 << 20);  // Room for the record, but not for a copy of the damaged file.
+        slot.keepAsRead();
+        EXPECT_FALSE(slot.flush());
+        slot.flushInBackground();
+        EXPECT_FALSE(slot.flush());
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, HasSubstr("could not be kept as it was. It is not replaced until it is kept"));
+    EXPECT_EQ(told.find("Your"), told.rfind("Your")) << "told once";
+    EXPECT_EQ(files::read(inDataFolder("slot.json")), damaged);
+    EXPECT_EQ(files::read(inDataFolder("slot.json.bak")), backup);
+    EXPECT_EQ(keptFiles(), std::vector<std::string>{});
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(slot.flush()) << "there is room again";
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Your damaged saved game is kept"));
+    EXPECT_EQ(keptFiles(), std::vector{damaged});
+    EXPECT_EQ(stored(), Value("whole, and played on"));
+    EXPECT_EQ(files::read(inDataFolder("slot.json.bak")), damaged);
 }
 
 }  // namespace

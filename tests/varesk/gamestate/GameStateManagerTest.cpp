@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
+#include "support/FullDisk.h"
+#include "support/StageDriver.h"
 #include "varesk/gamestate/CoinRecord.h"
 
 namespace varesk {
@@ -61,6 +65,24 @@ TEST(GameStateManager, StoresInTheBackgroundOnlyARecordThatChanged) {
     CoinRecord::start().coins = 25;
     GameStateManager::get_instance().saveChangesInBackground();
     platform::destroySingletons();  // An ending game finishes its writes.
+    EXPECT_EQ(savedText(), R"({"payload":{"coins":25}})");
+}
+
+TEST(GameStateManager, ABackgroundSaveThatWasRefusedIsTriedAgainThoughNothingChanged) {
+    support::StageDriver driver;
+    CoinRecord::start().coins = 25;
+    {
+        const support::FullDisk full(0);
+        GameStateManager::get_instance().saveChangesInBackground();
+        // The refusal is known between two frames, once the writing thread has met it.
+        for (int tries = 0; tries < 2000 && !driver.shows("could not be written"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            driver.step();
+        }
+        ASSERT_TRUE(driver.shows("could not be written"));
+    }
+    GameStateManager::get_instance().saveChangesInBackground();
+    platform::destroySingletons();
     EXPECT_EQ(savedText(), R"({"payload":{"coins":25}})");
 }
 
