@@ -76,6 +76,13 @@ install(FILES packaging/copyright ${PACKAGING_DIR}/changelog.gz ${PACKAGING_DIR}
 # Debian keeps games in a folder of their own; the assets are found from there all the same. The program comes last, so
 # that an install cut short leaves nothing in the menu's path that would fail to start.
 install(TARGETS corvantis DESTINATION games)
+# A stripped program also loses the compilers' and the linker's notes, as Debian's own do.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/corvantis\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvantis)
