@@ -26,9 +26,11 @@ add_custom_command(OUTPUT ${compressed}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)
 
-# The icon is drawn anew for each size, which keeps the small ones sharp.
+# The icon is drawn anew for each size, which keeps the small ones sharp. The folder is installed as it is, so a size
+# that is no longer drawn must not stay in it.
 file(GLOB_RECURSE icon_inputs CONFIGURE_DEPENDS art/common/*.svg art/pictures/*.svg tools/cook/*.py)
 add_custom_command(OUTPUT ${ICONS_DIR}/drawn
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ICONS_DIR}
     COMMAND ${COOK_PYTHON} tools/cook --icons ${ICON_SIZES} --out ${ICONS_DIR} --cache ${PROJECT_SOURCE_DIR}/build/cook-cache
     COMMAND ${CMAKE_COMMAND} -E touch ${ICONS_DIR}/drawn
     DEPENDS ${icon_inputs}
