@@ -12,10 +12,11 @@ endforeach()
 # The system's own interpreter comes first, because the packaged imaging modules belong to it.
 find_program(COOK_PYTHON python3 HINTS /usr/bin REQUIRED)
 
+list(TRANSFORM VOLLKORN_FILES PREPEND fonts/ OUTPUT_VARIABLE font_assets)
 add_custom_target(cook
-    # Every file of this folder is loaded, so the copy of one that was renamed or deleted must not stay behind.
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ASSETS_DIR}/symbols
-    COMMAND cp -Rpu ${PROJECT_SOURCE_DIR}/assets/. ${ASSETS_DIR}
+    # The folder is installed and packed as it is, so it must hold what today's sources make, and nothing else.
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/assets -DASSETS=${ASSETS_DIR} "-DKEEP=${font_assets}"
+        -P ${PROJECT_SOURCE_DIR}/cmake/CopyAssets.cmake
     COMMAND ${COOK_PYTHON} tools/cook --out ${ASSETS_DIR} --cache ${PROJECT_SOURCE_DIR}/build/cook-cache
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Cooking the assets"

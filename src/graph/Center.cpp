@@ -5,7 +5,8 @@
 namespace graph {
 
 std::string Center::toString() const {
-    return fmt::format("[{}, {}] {}", point.x, point.y, terrainType ? currentGame::toString(*terrainType) : "");
+    const std::string_view terrain = terrainType ? tagsOf(*terrainType)[static_cast<std::size_t>(*terrainType)] : "";
+    return fmt::format("[{}, {}] {}", point.x, point.y, terrain);
 }
 
 }  // namespace graph

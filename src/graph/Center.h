@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "currentGame/mapElements/terrain/ObstacleType.h"
-#include "currentGame/mapElements/terrain/TerrainType.h"
 #include "graph/HexaCoordinate.h"
+#include "graph/ObstacleType.h"
+#include "graph/TerrainType.h"
 
 namespace currentGame {
 class Building;
@@ -33,8 +33,8 @@ struct Center {
     std::vector<Edge*> borders;
     std::vector<Corner*> corners;
 
-    std::optional<currentGame::TerrainType> terrainType;
-    std::optional<currentGame::ObstacleType> obstacleType;
+    std::optional<TerrainType> terrainType;
+    std::optional<ObstacleType> obstacleType;
     /// The background and the foreground piece of a forest, mountain or hill.
     std::optional<std::array<currentGame::UpperTerrain*, 2>> upperTerrain;
     std::optional<std::string> deployZone;

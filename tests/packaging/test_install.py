@@ -2,7 +2,9 @@
 desktop and Debian read there."""
 
 import gzip
+import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -11,6 +13,7 @@ from pathlib import Path
 
 from PIL import Image
 
+SOURCES = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("CORVANTIS_BUILD_DIR", "build/debug"))
 SYSTEM_FONTS = Path(os.environ.get("CORVANTIS_SYSTEM_FONTS", "/usr/share/fonts/truetype/vollkorn"))
 PREFIX = Path("/usr")
@@ -62,6 +65,89 @@ class InstallationTest(unittest.TestCase):
         self.assertTrue((self.usr / "share/applications/corvantis.desktop").is_file())
         if shutil.which("appstreamcli"):
             subprocess.run(["appstreamcli", "validate", "--no-net", metainfo], check=True, capture_output=True)
+
+    def test_the_assets_are_exactly_what_the_sources_make(self):
+        installed = self.usr / "share/corvantis/assets"
+        cooked = json.loads((BUILD / "assets/.cooked.json").read_text())
+        expected = {path.relative_to(SOURCES / "assets").as_posix() for path in files_under(SOURCES / "assets")}
+        expected |= {name for step in cooked.values() for name in step["files"]}
+        expected |= {f"fonts/{font.name}" for font in (BUILD / "assets/fonts").iterdir()}
+        self.assertEqual({path.relative_to(installed).as_posix() for path in files_under(installed)}, expected)
+
+    def test_the_players_readme_links_only_to_what_is_installed_beside_it(self):
+        docs = self.usr / "share/doc/corvantis"
+        with gzip.open(docs / "README.md.gz", "rt") as file:
+            readme = file.read()
+        self.assertNotIn("scripts/", readme)
+        links = re.findall(r"\]\(([^)]+)\)", readme)
+        self.assertIn("settings.md.gz", links)
+        for link in links:
+            with self.subTest(link):
+                self.assertTrue((docs / link).is_file())
+
+    def test_the_manual_page_describes_every_option_and_every_file_of_the_data_folder(self):
+        with gzip.open(self.usr / "share/man/man6/corvantis.6.gz", "rt") as file:
+            page = file.read().replace("\\-", "-")
+        sections = dict(re.findall(r"^\.SH (.+)\n((?:(?!\.SH ).*\n)*)", page, re.MULTILINE))
+        help_text = subprocess.run([self.usr / "games/corvantis", "--help"], check=True, capture_output=True,
+                                   text=True).stdout
+        options = re.findall(r"^\s+(-\S+)", help_text, re.MULTILINE)
+        self.assertIn("--version", " ".join(options))
+        for option in (name for listed in options for name in listed.split(",")):
+            with self.subTest(option):
+                self.assertRegex(sections["OPTIONS"], rf"\.B[IR]? .*{re.escape(option)}\b")
+        # The data folder's table in the settings notes, which are installed beside the README.
+        table = (SOURCES / "docs/settings.md").read_text().split("## The data folder")[1]
+        names = [name for row in re.findall(r"^\| ([^|]+)\|", table, re.MULTILINE)
+                 for name in re.findall(r"`\*?([^`]+)`", row)]
+        self.assertIn(".damaged", names)
+        for name in names:
+            with self.subTest(name):
+                self.assertIn(name, sections["FILES"])
+        for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME"):
+            self.assertIn(variable, sections["ENVIRONMENT"])
+
+
+class AssetCopyTest(unittest.TestCase):
+    """The build's assets folder, which is installed as it is, follows the hand-written assets: also their removal."""
+
+    def setUp(self):
+        scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.sources, self.assets = scratch / "assets", scratch / "build/assets"
+        (self.sources / "config").mkdir(parents=True)
+        (self.sources / "config/Units.csv").write_text("ID;NAME\n")
+        (self.assets / "img").mkdir(parents=True)
+        (self.assets / "img/cooked.png").write_bytes(b"png")
+        (self.assets / "fonts").mkdir()
+        (self.assets / "fonts/Kept.ttf").write_bytes(b"ttf")
+        (self.assets / ".cooked.json").write_text(json.dumps({"pictures": {"fingerprint": "f", "files": ["img/cooked.png"]},
+                                                              "sound": {"fingerprint": "g", "files": []}}))
+
+    def copy(self):
+        subprocess.run(["cmake", f"-DSOURCE={self.sources}", f"-DASSETS={self.assets}", "-DKEEP=fonts/Kept.ttf", "-P",
+                        SOURCES / "cmake/CopyAssets.cmake"], check=True, capture_output=True)
+        return {path.relative_to(self.assets).as_posix() for path in self.assets.rglob("*")}
+
+    def test_an_asset_whose_source_is_gone_goes_too(self):
+        (self.sources / "extra").mkdir()
+        (self.sources / "extra/Stale.csv").write_text("x")
+        self.assertIn("extra/Stale.csv", self.copy())
+        (self.assets / "left-by-hand.txt").write_text("x")
+        shutil.rmtree(self.sources / "extra")
+        self.assertEqual(self.copy(), {".cooked.json", "config", "config/Units.csv", "fonts", "fonts/Kept.ttf", "img",
+                                       "img/cooked.png"})
+
+    def test_a_source_that_comes_back_older_is_copied_all_the_same(self):
+        self.copy()
+        units = self.sources / "config/Units.csv"
+        units.write_text("ID;NAME;COST\n")
+        os.utime(units, (0, 0))
+        self.copy()
+        self.assertEqual((self.assets / "config/Units.csv").read_text(), "ID;NAME;COST\n")
+
+
+def files_under(folder):
+    return (path for path in folder.rglob("*") if path.is_file() or path.is_symlink())
 
 
 if __name__ == "__main__":

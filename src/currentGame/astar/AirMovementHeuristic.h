@@ -9,19 +9,19 @@ class AirMovementHeuristic : public MovementHeuristic {
 public:
     explicit AirMovementHeuristic(const Unit* unit)
         : MovementHeuristic(unit,
-                            {{TerrainType::SNOW, 1},
-                             {TerrainType::TUNDRA, 1},
-                             {TerrainType::DESERT, 1},
-                             {TerrainType::FOREST, 1},
-                             {TerrainType::GRASSLAND, 1},
-                             {TerrainType::MOUNTAIN, 1},
-                             {TerrainType::HILL, 1},
-                             {TerrainType::BEACH, 1},
-                             {TerrainType::SEA, 1}},
-                            {{ObstacleType::RIVER, 0},
-                             {ObstacleType::ROAD, 0},
-                             {ObstacleType::BRIDGE, 0},
-                             {ObstacleType::HIGHWAY, 0}},
+                            {{graph::TerrainType::SNOW, 1},
+                             {graph::TerrainType::TUNDRA, 1},
+                             {graph::TerrainType::DESERT, 1},
+                             {graph::TerrainType::FOREST, 1},
+                             {graph::TerrainType::GRASSLAND, 1},
+                             {graph::TerrainType::MOUNTAIN, 1},
+                             {graph::TerrainType::HILL, 1},
+                             {graph::TerrainType::BEACH, 1},
+                             {graph::TerrainType::SEA, 1}},
+                            {{graph::ObstacleType::RIVER, 0},
+                             {graph::ObstacleType::ROAD, 0},
+                             {graph::ObstacleType::BRIDGE, 0},
+                             {graph::ObstacleType::HIGHWAY, 0}},
                             1) {}
 };
 

@@ -8,7 +8,7 @@ namespace currentGame {
 class FootMovementHeuristic : public MovementHeuristic {
 public:
     explicit FootMovementHeuristic(const Unit* unit)
-        : MovementHeuristic(unit, {{TerrainType::MOUNTAIN, 2}}, {{ObstacleType::RIVER, 2}}, 0.5) {}
+        : MovementHeuristic(unit, {{graph::TerrainType::MOUNTAIN, 2}}, {{graph::ObstacleType::RIVER, 2}}, 0.5) {}
 };
 
 }  // namespace currentGame

@@ -7,22 +7,23 @@
 
 namespace currentGame {
 
-MovementHeuristic::MovementHeuristic(const Unit* unit, Changes<TerrainType> terrainChanges,
-                                     Changes<ObstacleType> obstacleChanges, double enemyAdjacentCost)
+MovementHeuristic::MovementHeuristic(const Unit* unit, Changes<graph::TerrainType> terrainChanges,
+                                     Changes<graph::ObstacleType> obstacleChanges, double enemyAdjacentCost)
     : BaseHeuristic(unit), _enemyAdjacentCost(enemyAdjacentCost) {
-    using enum TerrainType;
-    using enum ObstacleType;
-    const Changes<TerrainType> terrains = {{LIMBO, 100'000'000},
-                                           {SNOW, 2},
-                                           {TUNDRA, 1.5},
-                                           {DESERT, 1},
-                                           {FOREST, 2},
-                                           {GRASSLAND, 1},
-                                           {MOUNTAIN, PROHIBITIVE_COST},
-                                           {HILL, 2},
-                                           {BEACH, 1},
-                                           {SEA, PROHIBITIVE_COST}};
-    const Changes<ObstacleType> obstacles = {{RIVER, PROHIBITIVE_COST}, {ROAD, -0.34}, {BRIDGE, 0.5}, {HIGHWAY, -0.5}};
+    using enum graph::TerrainType;
+    using enum graph::ObstacleType;
+    const Changes<graph::TerrainType> terrains = {{LIMBO, 100'000'000},
+                                                  {SNOW, 2},
+                                                  {TUNDRA, 1.5},
+                                                  {DESERT, 1},
+                                                  {FOREST, 2},
+                                                  {GRASSLAND, 1},
+                                                  {MOUNTAIN, PROHIBITIVE_COST},
+                                                  {HILL, 2},
+                                                  {BEACH, 1},
+                                                  {SEA, PROHIBITIVE_COST}};
+    const Changes<graph::ObstacleType> obstacles = {
+        {RIVER, PROHIBITIVE_COST}, {ROAD, -0.34}, {BRIDGE, 0.5}, {HIGHWAY, -0.5}};
 
     const auto apply = [](auto& weights, const auto& entries) {
         for (const auto& [kind, weight] : entries) weights[indexOf(kind)] = weight;

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "currentGame/astar/BaseHeuristic.h"
-#include "currentGame/mapElements/terrain/ObstacleType.h"
-#include "currentGame/mapElements/terrain/TerrainType.h"
+#include "currentGame/types/EnumTags.h"
+#include "graph/ObstacleType.h"
+#include "graph/TerrainType.h"
 
 namespace currentGame {
 
@@ -22,16 +23,16 @@ public:
     /// Beyond every unit's range, yet a path with no way around still leads through.
     static constexpr double PROHIBITIVE_COST = 100'000;
 
-    explicit MovementHeuristic(const Unit* unit, Changes<TerrainType> terrainChanges = {},
-                               Changes<ObstacleType> obstacleChanges = {}, double enemyAdjacentCost = 0.5);
+    explicit MovementHeuristic(const Unit* unit, Changes<graph::TerrainType> terrainChanges = {},
+                               Changes<graph::ObstacleType> obstacleChanges = {}, double enemyAdjacentCost = 0.5);
 
     double getCost(const graph::Center& from, const graph::Center& to) const override;
 
 private:
     double enemyCost(const graph::Center& cell) const;
 
-    std::array<double, valueCount<TerrainType>> _terrainWeights{};
-    std::array<double, valueCount<ObstacleType>> _obstacleWeights{};
+    std::array<double, valueCount<graph::TerrainType>> _terrainWeights{};
+    std::array<double, valueCount<graph::ObstacleType>> _obstacleWeights{};
     double _enemyAdjacentCost;
 };
 

@@ -9,15 +9,15 @@ class NavalMovementHeuristic : public MovementHeuristic {
 public:
     explicit NavalMovementHeuristic(const Unit* unit)
         : MovementHeuristic(unit,
-                            {{TerrainType::SNOW, PROHIBITIVE_COST},
-                             {TerrainType::TUNDRA, PROHIBITIVE_COST},
-                             {TerrainType::DESERT, PROHIBITIVE_COST},
-                             {TerrainType::FOREST, PROHIBITIVE_COST},
-                             {TerrainType::GRASSLAND, PROHIBITIVE_COST},
-                             {TerrainType::MOUNTAIN, PROHIBITIVE_COST},
-                             {TerrainType::HILL, PROHIBITIVE_COST},
-                             {TerrainType::BEACH, PROHIBITIVE_COST},
-                             {TerrainType::SEA, 1}},
+                            {{graph::TerrainType::SNOW, PROHIBITIVE_COST},
+                             {graph::TerrainType::TUNDRA, PROHIBITIVE_COST},
+                             {graph::TerrainType::DESERT, PROHIBITIVE_COST},
+                             {graph::TerrainType::FOREST, PROHIBITIVE_COST},
+                             {graph::TerrainType::GRASSLAND, PROHIBITIVE_COST},
+                             {graph::TerrainType::MOUNTAIN, PROHIBITIVE_COST},
+                             {graph::TerrainType::HILL, PROHIBITIVE_COST},
+                             {graph::TerrainType::BEACH, PROHIBITIVE_COST},
+                             {graph::TerrainType::SEA, 1}},
                             {}, 1) {}
 };
 

@@ -127,7 +127,7 @@ void TiledHexagonalMap::readTiles(Center& cell) {
         cell.terrainType = types.terrainIdToEnum(ground->get("type"));
     }
     if (const auto* upper = tileOf(UPPER_TERRAIN_LAYER, TERRAIN_TILES)) {
-        const std::optional<TerrainType> below = cell.terrainType;
+        const std::optional<graph::TerrainType> below = cell.terrainType;
         if (!below) {
             const Point place = cell.coordinate.offset;
             throw Error("the UpperTerrain tile in column {}, row {} has no Terrain under it", place.x, place.y);
@@ -140,7 +140,7 @@ void TiledHexagonalMap::readTiles(Center& cell) {
     }
 }
 
-void TiledHexagonalMap::addOverlay(Center& cell, TerrainType below) {
+void TiledHexagonalMap::addOverlay(Center& cell, graph::TerrainType below) {
     const auto addPiece = [&](UpperTerrainType type, double shift) {
         const auto piece = std::make_shared<UpperTerrain>(type, *cell.terrainType, below);
         place(piece);

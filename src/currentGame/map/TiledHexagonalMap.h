@@ -67,7 +67,7 @@ private:
     std::vector<platform::Point> generatePoints() const;
     void buildGraph(const std::vector<platform::Point>& points, const std::vector<platform::VoronoiEdge>& diagram);
     void readTiles(graph::Center& cell);
-    void addOverlay(graph::Center& cell, TerrainType below);
+    void addOverlay(graph::Center& cell, graph::TerrainType below);
     void generateDeployZone(platform::Tile& tile, graph::Center& cell, const std::string& zone, int defaultGid);
     void createBuildings(const std::string& objectiveOwnerId);
     void createBuildingZones(graph::Center& cell, const std::string& zone);

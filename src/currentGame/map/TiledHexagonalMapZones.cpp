@@ -44,7 +44,7 @@ void TiledHexagonalMap::createBuildingZones(Center& cell, const std::string& zon
 
 void TiledHexagonalMap::generateDeployZone(platform::Tile& tile, Center& cell, const std::string& zone,
                                            int defaultGid) {
-    if (cell.terrainType == TerrainType::LIMBO) return;
+    if (cell.terrainType == graph::TerrainType::LIMBO) return;
     cell.deployZone = zone;
     const int gid = std::exchange(tile.gid, 0);
     _deployZones[zone].push_back({gid == 0 ? defaultGid : gid, &tile, cell.point});

@@ -24,24 +24,24 @@ MapElementUtils& MapElementUtils::get_instance() {
     return platform::singleton<MapElementUtils>();
 }
 
-TerrainType MapElementUtils::terrainIdToEnum(std::string_view id) const {
-    return parse<TerrainType>("Terrain", id);
+graph::TerrainType MapElementUtils::terrainIdToEnum(std::string_view id) const {
+    return parse<graph::TerrainType>("Terrain", id);
 }
 
-ObstacleType MapElementUtils::obstacleIdToEnum(std::string_view id) const {
-    return parse<ObstacleType>("Obstacle", id);
+graph::ObstacleType MapElementUtils::obstacleIdToEnum(std::string_view id) const {
+    return parse<graph::ObstacleType>("Obstacle", id);
 }
 
 BuildingType MapElementUtils::buildingIdToEnum(std::string_view id) const {
     return parse<BuildingType>("Building", id);
 }
 
-std::string_view MapElementUtils::translateTerrain(std::optional<TerrainType> type) const {
+std::string_view MapElementUtils::translateTerrain(std::optional<graph::TerrainType> type) const {
     return translate(type,
                      tags("", "Snow", "Tundra", "Desert", "Forest", "Grassland", "Mountain", "Hill", "Beach", "Sea"));
 }
 
-std::string_view MapElementUtils::translateObstacle(std::optional<ObstacleType> type) const {
+std::string_view MapElementUtils::translateObstacle(std::optional<graph::ObstacleType> type) const {
     return translate(type, tags("Road", "Highway", "River", "Bridge"));
 }
 

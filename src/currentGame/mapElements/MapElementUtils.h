@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "currentGame/mapElements/buildings/BuildingType.h"
-#include "currentGame/mapElements/terrain/ObstacleType.h"
-#include "currentGame/mapElements/terrain/TerrainType.h"
+#include "graph/ObstacleType.h"
+#include "graph/TerrainType.h"
 
 namespace currentGame {
 
@@ -15,13 +15,13 @@ public:
     static MapElementUtils& get_instance();
 
     // An id is a value's exact name; any other is an `Error`.
-    TerrainType terrainIdToEnum(std::string_view id) const;
-    ObstacleType obstacleIdToEnum(std::string_view id) const;
+    graph::TerrainType terrainIdToEnum(std::string_view id) const;
+    graph::ObstacleType obstacleIdToEnum(std::string_view id) const;
     BuildingType buildingIdToEnum(std::string_view id) const;
 
     // Each of these is empty for none.
-    std::string_view translateTerrain(std::optional<TerrainType> type) const;
-    std::string_view translateObstacle(std::optional<ObstacleType> type) const;
+    std::string_view translateTerrain(std::optional<graph::TerrainType> type) const;
+    std::string_view translateObstacle(std::optional<graph::ObstacleType> type) const;
     std::string_view translateBuilding(std::optional<BuildingType> type) const;
 };
 

@@ -61,7 +61,7 @@ TEST_F(Level, RoutesAreTheCheapestWhereNoStepCostsLessThanOne) {
         }
     }
     for (graph::Center& goal : map().centers) {
-        if (&goal == &start || goal.terrainType == TerrainType::LIMBO) continue;
+        if (&goal == &start || goal.terrainType == graph::TerrainType::LIMBO) continue;
         const LevelMap::Cells path = level->getPath(start, goal, foot).value();
         double cost = 0;
         for (std::size_t i = 1; i < path.size(); ++i) {

@@ -76,7 +76,7 @@ TEST_F(HexMap, TilesGiveTerrainObstaclesAndOverlays) {
     load({.rows = {" ~+hHfFmM"}});
     EXPECT_EQ(at(0, 0).terrainType, std::nullopt);
     EXPECT_EQ(at(1, 0).toString(), "[96, 37] SEA");
-    EXPECT_EQ(at(2, 0).obstacleType, ObstacleType::BRIDGE);
+    EXPECT_EQ(at(2, 0).obstacleType, graph::ObstacleType::BRIDGE);
     EXPECT_FALSE(at(1, 0).obstacleType || at(1, 0).upperTerrain);
     EXPECT_EQ(MapElementUtils::get_instance().translateTerrain(at(4, 0).terrainType), "Hill");
 

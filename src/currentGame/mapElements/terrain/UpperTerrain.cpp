@@ -8,21 +8,21 @@
 namespace currentGame {
 namespace {
 
-const char* drawingOf(TerrainType terrain, bool onSnow) {
+const char* drawingOf(graph::TerrainType terrain, bool onSnow) {
     switch (terrain) {
-        case TerrainType::FOREST: return onSnow ? "SnowForest" : "Forest";
-        case TerrainType::MOUNTAIN: return onSnow ? "SnowMountain" : "Mountain";
-        case TerrainType::HILL: return onSnow ? "SnowHills" : "Hills";
+        case graph::TerrainType::FOREST: return onSnow ? "SnowForest" : "Forest";
+        case graph::TerrainType::MOUNTAIN: return onSnow ? "SnowMountain" : "Mountain";
+        case graph::TerrainType::HILL: return onSnow ? "SnowHills" : "Hills";
         default: return "Forest";
     }
 }
 
 }  // namespace
 
-UpperTerrain::UpperTerrain(UpperTerrainType type, TerrainType terrain, TerrainType below) {
+UpperTerrain::UpperTerrain(UpperTerrainType type, graph::TerrainType terrain, graph::TerrainType below) {
     const char* layer = type == UpperTerrainType::FOREGROUND ? "Foreground" : "Background";
     _armature = varesk::skeletal::ArmatureManager::get_instance().requireArmature(
-        fmt::format("Sprites/Terrain/{}/{}", drawingOf(terrain, below == TerrainType::SNOW), layer));
+        fmt::format("Sprites/Terrain/{}/{}", drawingOf(terrain, below == graph::TerrainType::SNOW), layer));
     addChild(_armature->get_display());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "currentGame/mapElements/MapElement.h"
-#include "currentGame/mapElements/terrain/TerrainType.h"
+#include "currentGame/types/EnumTags.h"
+#include "graph/TerrainType.h"
 
 namespace currentGame {
 
@@ -16,7 +17,7 @@ constexpr auto tagsOf(UpperTerrainType) {
 class UpperTerrain : public MapElement {
 public:
     /// Any other terrain is drawn as a forest. A drawing that the animation data lacks is an `Error`.
-    UpperTerrain(UpperTerrainType type, TerrainType terrain, TerrainType below);
+    UpperTerrain(UpperTerrainType type, graph::TerrainType terrain, graph::TerrainType below);
 };
 
 }  // namespace currentGame

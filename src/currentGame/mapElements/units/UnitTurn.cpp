@@ -127,7 +127,7 @@ bool Unit::canAttackCenter(const graph::Center& cell) const {
 }
 
 bool Unit::canDeployIn(const graph::Center& cell) const {
-    return cell.terrainType != TerrainType::LIMBO && cell.terrainType != TerrainType::SEA;
+    return cell.terrainType != graph::TerrainType::LIMBO && cell.terrainType != graph::TerrainType::SEA;
 }
 
 void Unit::set_iaObjective(std::shared_ptr<IObjective> objective) {

@@ -60,8 +60,8 @@ TEST_F(UnitTurn, ABlowIsAnsweredOnceAndOnlyWithinRange) {
     EXPECT_THAT(losses, ElementsAre(-4));
 
     defender.heal(50);
-    cells[1].terrainType = TerrainType::MOUNTAIN;
-    cells[1].obstacleType = ObstacleType::RIVER;
+    cells[1].terrainType = graph::TerrainType::MOUNTAIN;
+    cells[1].obstacleType = graph::ObstacleType::RIVER;
     defender.startAttack(everywhere());
     attacker.set_closeAttackBonus(0.5);
     defender.set_closeAttackBonus(0.5);
@@ -103,13 +103,13 @@ TEST_F(UnitTurn, AMoveFreesTheOldCellAndCostsAnArcherHerShot) {
 }
 
 TEST_F(UnitTurn, EachWayOfMovingHasItsPrices) {
-    using enum TerrainType;
-    using enum ObstacleType;
+    using enum graph::TerrainType;
+    using enum graph::ObstacleType;
     // On foot, tracked (as is every unknown way), flying and sailing.
     const char* const movers[] = {"PEASANT", "KNIGHT", "WIZARD", "SCARECROW"};
     const struct {
-        TerrainType terrain;
-        std::optional<ObstacleType> obstacle;
+        graph::TerrainType terrain;
+        std::optional<graph::ObstacleType> obstacle;
         std::array<double, 4> prices;
     } cases[] = {
         {SNOW, {}, {2, 2, 1, 1e5}},        {TUNDRA, {}, {1.5, 1.5, 1, 1e5}},        {DESERT, {}, {1, 1, 1, 1e5}},

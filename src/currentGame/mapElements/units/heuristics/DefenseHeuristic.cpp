@@ -7,13 +7,13 @@
 namespace currentGame {
 namespace {
 
-double coverOf(TerrainType terrain) {
-    if (terrain == TerrainType::MOUNTAIN) return 0.5;
-    return terrain == TerrainType::FOREST || terrain == TerrainType::HILL ? 0.25 : 0;
+double coverOf(graph::TerrainType terrain) {
+    if (terrain == graph::TerrainType::MOUNTAIN) return 0.5;
+    return terrain == graph::TerrainType::FOREST || terrain == graph::TerrainType::HILL ? 0.25 : 0;
 }
 
-double coverOf(ObstacleType obstacle) {
-    return obstacle == ObstacleType::RIVER || obstacle == ObstacleType::BRIDGE ? -0.25 : 0;
+double coverOf(graph::ObstacleType obstacle) {
+    return obstacle == graph::ObstacleType::RIVER || obstacle == graph::ObstacleType::BRIDGE ? -0.25 : 0;
 }
 
 double coverOf(BuildingType building) {
