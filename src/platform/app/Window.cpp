@@ -77,7 +77,9 @@ SDL_Window* createWindow(const char* title, Window::Kind kind) {
 }  // namespace
 
 Window::Window(const char* title, Kind kind)
-    : _window(createWindow(title, kind)), _renderer(*_window), _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+    : _window(createWindow(title, kind)),
+      _renderer(*_window, kind == Kind::OFFSCREEN),
+      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
 Point Window::toStage(int x, int y) const {
     int width = 0, height = 0;
@@ -102,6 +104,7 @@ void Window::bringToFront() {
 void Window::set_fullScreen(bool fullScreen) {
     if (fullScreen == std::exchange(_fullScreen, fullScreen)) return;
     SDL_SetWindowFullscreen(_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _renderer.invalidate();
 }
 
 void Window::set_showsHand(bool showsHand) {
