@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 /// Pixels that may be drawn in vain to save a rectangle: a rectangle of its own costs OpenGL a pass over its calls.
-constexpr long long AFFORDABLE_WASTE = 48 * 48;
+constexpr long long AFFORDABLE_WASTE = 32 * 32;
 
 long long areaOf(const SDL_Rect& area) {
     return 1LL * area.w * area.h;

@@ -22,7 +22,7 @@ public:
     long long get_area() const;
 
 private:
-    static constexpr std::size_t MOST_RECTANGLES = 8;
+    static constexpr std::size_t MOST_RECTANGLES = 16;
 
     /// Joins the two whose join wastes the fewest pixels.
     void joinClosest();
