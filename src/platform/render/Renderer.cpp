@@ -28,7 +28,7 @@ Renderer::Renderer(SDL_Window& window, bool isSingleBuffer)
       _textures(*_renderer),
       _recorded(_textures),
       _shown(_textures),
-      _bufferAge(isSingleBuffer) {}
+      _windowBuffer(isSingleBuffer) {}
 
 Matrix Renderer::fit(double width, double height) {
     const double scale = std::min(width / Stage::WIDTH, height / Stage::HEIGHT);
@@ -72,7 +72,7 @@ const Regions* Renderer::findRepair() {
     if (changed.get_isEmpty()) return &changed;
 
     _repair = changed;
-    const bool isKnown = _recent.gatherSince(_bufferAge.query(), _repair);
+    const bool isKnown = _recent.gatherSince(_windowBuffer.get_age(), _repair);
     _recent.add(changed);
     // Beyond this, the passes over the calls of each region cost more than drawing everything once.
     const long long mostWorthRepairing = 1LL * _recordedSize.x * _recordedSize.y / 2;
@@ -92,7 +92,7 @@ bool Renderer::present(Stage& stage) {
         drawWhole();
         _drawnArea = 1LL * _recordedSize.x * _recordedSize.y;
     }
-    SDL_RenderPresent(_renderer.get());
+    _windowBuffer.show(*_renderer, repair);
     std::swap(_recorded, _shown);
     _shownSize = _recordedSize;
     _windowIsCurrent = true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/display/BitmapData.h"
-#include "platform/render/BufferAge.h"
 #include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Preloader.h"
 #include "platform/render/RecentRegions.h"
+#include "platform/render/WindowBuffer.h"
 
 namespace platform {
 
@@ -51,7 +51,7 @@ private:
     Preloader _preloader;
     DrawList _recorded, _shown;
     Damage _damage;
-    BufferAge _bufferAge;
+    WindowBuffer _windowBuffer;
     RecentRegions _recent;
     Regions _repair;
     SDL_Point _recordedSize{}, _shownSize{};
