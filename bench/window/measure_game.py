@@ -225,7 +225,7 @@ def main():
         for each in games:
             with desktop() as (env, screen):
                 result = in_front(options.build, each, env, screen, full_screen)
-            print_result(f"{each.parent.name}/{each.name} {'full screen' if full_screen else 'window'}", result)
+            print_result(f"{each} {'full screen' if full_screen else 'window'}", result)
 
 
 if __name__ == "__main__":

@@ -76,9 +76,9 @@ TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     player.closeSummary();
     player.runFor(2);
 
-    player.openPopup(std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait",
-                                                              std::vector{ConfirmationResult::OK}),
-                     "StateConfirmationPopup");
+    player.openPopup(
+        std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait", std::vector{ConfirmationResult::OK}),
+        "StateConfirmationPopup");
     player.leaveBy("OkButton");
     player.openPopup(std::make_shared<StatePreRateUsPopup>(), "StatePreRateUsPopup");
     player.leaveBy("YesButton");
@@ -86,9 +86,10 @@ TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     player.leaveBy("NoButton");
     player.waitFor("StateConfirmationPopup");
     player.leaveBy("OkButton");
-    for (const auto& [opener, popup, closer] : {std::tuple{"SettingsButton", "StateSettings", "CloseButton"},
-                                                {"FastTimerButton", "StateSpendPremiumCurrencyPopup", "NoButton"},
-                                                {"premiumCoins/buyButton", "StateSpendRewardedVideoPopup", "NoButton"}}) {
+    for (const auto& [opener, popup, closer] :
+         {std::tuple{"SettingsButton", "StateSettings", "CloseButton"},
+          {"FastTimerButton", "StateSpendPremiumCurrencyPopup", "NoButton"},
+          {"premiumCoins/buyButton", "StateSpendRewardedVideoPopup", "NoButton"}}) {
         player.tap(opener);
         player.waitFor(popup);
         player.leaveBy(closer);
@@ -110,10 +111,10 @@ TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     ASSERT_TRUE(player.fight());
     player.leaveResult();
 
-    for (const char* screen : {"StateInitialSummary", "StateStrategicMap", "StateConfirmationPopup",
-                               "StatePreRateUsPopup", "StateRateUsPopup", "StateSettings",
-                               "StateSpendPremiumCurrencyPopup", "StateSpendRewardedVideoPopup", "StateIdleTechTree",
-                               "StateStrategicBattle", "StateLevelWon"}) {
+    for (const char* screen :
+         {"StateInitialSummary", "StateStrategicMap", "StateConfirmationPopup", "StatePreRateUsPopup",
+          "StateRateUsPopup", "StateSettings", "StateSpendPremiumCurrencyPopup", "StateSpendRewardedVideoPopup",
+          "StateIdleTechTree", "StateStrategicBattle", "StateLevelWon"}) {
         EXPECT_GE(player.mended[screen].size(), 4U) << screen << " was drawn whole or not at all";
     }
     // The flags, the dial of the organisation and an arrow move; the rest of the map stands still.

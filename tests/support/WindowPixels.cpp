@@ -18,7 +18,8 @@ void save(const std::vector<std::uint32_t>& pixels, int width, int height, const
     BitmapData picture(width, height, 0, 1);
     auto target = picture.editPixels();
     for (int row = 0; row < height; ++row) {
-        std::copy_n(&pixels[static_cast<std::size_t>((height - 1 - row) * width)], width, &target[static_cast<std::size_t>(row * width)]);
+        std::copy_n(&pixels[static_cast<std::size_t>((height - 1 - row) * width)], width,
+                    &target[static_cast<std::size_t>(row * width)]);
     }
     const std::filesystem::path file = fmt::format("screenshots/{}.png", name);
     std::filesystem::create_directories(file.parent_path());

@@ -58,8 +58,8 @@ bool Damage::matchMiddle(std::size_t shownEnd, std::size_t nextEnd) {
     int x = shownCount, y = nextCount;
     for (--edits; edits > 0; --edits) {
         const int diagonal = x - y;
-        const bool fromAbove = diagonal == -edits ||
-                               (diagonal != edits && tracedEnd(edits - 1, diagonal - 1) < tracedEnd(edits - 1, diagonal + 1));
+        const bool fromAbove = diagonal == -edits || (diagonal != edits && tracedEnd(edits - 1, diagonal - 1) <
+                                                                               tracedEnd(edits - 1, diagonal + 1));
         const int previousDiagonal = fromAbove ? diagonal + 1 : diagonal - 1;
         const int previousX = tracedEnd(edits - 1, previousDiagonal), previousY = previousX - previousDiagonal;
         if (fromAbove) {

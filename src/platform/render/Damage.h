@@ -26,7 +26,9 @@ private:
     bool isKept(std::size_t shownCall, std::size_t nextCall) const;
     /// The calls that the shortest edit from the one span of calls to the other leaves alone.
     bool matchMiddle(std::size_t shownEnd, std::size_t nextEnd);
-    int tracedEnd(int edits, int diagonal) const { return _trace[static_cast<std::size_t>(edits * edits + diagonal + edits)]; }
+    int tracedEnd(int edits, int diagonal) const {
+        return _trace[static_cast<std::size_t>(edits * edits + diagonal + edits)];
+    }
 
     const DrawList* _shown = nullptr;
     const DrawList* _next = nullptr;

@@ -40,8 +40,8 @@ SDL_Rect pixelsCovered(std::span<const SDL_Vertex> vertices, const SDL_Rect& cli
         top = std::min(top, vertex.position.y);
         bottom = std::max(bottom, vertex.position.y);
     }
-    const SDL_Rect covered{toInt(std::floor(left)), toInt(std::floor(top)),
-                           toInt(std::ceil(right) - std::floor(left)), toInt(std::ceil(bottom) - std::floor(top))};
+    const SDL_Rect covered{toInt(std::floor(left)), toInt(std::floor(top)), toInt(std::ceil(right) - std::floor(left)),
+                           toInt(std::ceil(bottom) - std::floor(top))};
     SDL_Rect inside{};
     return SDL_IntersectRect(&covered, &clip, &inside) ? inside : SDL_Rect{};
 }

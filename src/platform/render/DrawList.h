@@ -66,7 +66,8 @@ private:
     void addRecoloured(const TextureCache::Patch& patch, const PaintState& state);
     void addQuad(const TextureCache::Patch& patch, const Matrix& matrix, Rgb color, double alpha, Blend blend);
     void clear();
-    void submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect& clip, std::span<const SDL_Vertex> vertices) const;
+    void submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect& clip,
+                std::span<const SDL_Vertex> vertices) const;
 
     TextureCache* _textures;
     std::vector<SDL_Vertex> _vertices;

@@ -99,14 +99,15 @@ void WindowBuffer::findWay() {
         _way = mentions(extensions, "EGL_EXT_buffer_age") ? Way::SWAP_TELLING_AGE : Way::SWAP;
     } else if ((extensions = glxExtensions())) {
         const bool canCopy = mentions(extensions, "GLX_MESA_copy_sub_buffer") &&
-                             SDL_GL_GetProcAddress("glXCopySubBufferMESA") && symbol<GetCurrent>(glx(), "glXGetCurrentDrawable");
+                             SDL_GL_GetProcAddress("glXCopySubBufferMESA") &&
+                             symbol<GetCurrent>(glx(), "glXGetCurrentDrawable");
         _way = mentions(extensions, "GLX_EXT_buffer_age") ? Way::SWAP_TELLING_AGE
                : canCopy                                  ? Way::COPY_REGIONS
                                                           : Way::SWAP;
     } else {
         _way = Way::SWAP;
     }
-    trace("Drawing {}", _way == Way::SWAP ? "every frame whole: the driver tells nothing of the back buffer"
+    trace("Drawing {}", _way == Way::SWAP           ? "every frame whole: the driver tells nothing of the back buffer"
                         : _way == Way::COPY_REGIONS ? "only what changed, and copying that to the window"
                                                     : "only what changed");
 }

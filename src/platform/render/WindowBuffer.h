@@ -7,8 +7,8 @@ namespace platform {
 class Regions;
 
 /// How a frame drawn into the window's back buffer reaches the screen, and what that buffer holds afterwards, so that
-/// a frame can mend what the buffer holds instead of drawing it all. Where the driver tells the buffer's age, frames are
-/// swapped in. Where it cannot, but can copy part of the back buffer to the screen, as Mesa's software GLX can, the
+/// a frame can mend what the buffer holds instead of drawing it all. Where the driver tells the buffer's age, frames
+/// are swapped in. Where it cannot, but can copy part of the back buffer to the screen, as Mesa's software GLX can, the
 /// regions drawn are copied and the back buffer always holds the frame drawn last. It needs the window's context.
 class WindowBuffer {
 public:

@@ -213,7 +213,11 @@ TEST(Renderer, RedrawsOnlyWhereTheCallsChangedAndShowsWhatAWholeDrawingShows) {
          2 * 60 * 40},
         {"the lower of two overlapping pictures comes on top", [&] { stage.swapChildren(*lower, *upper); }, 50 * 50},
         {"a picture over others goes", [&] { stage.removeChild(*lower); }, 40 * 40},
-        {"a picture comes", [&] { added = stage.addNew<Bitmap>(atlas, Rectangle{0, 0, 30, 30}, Point{}); }, 40 * 40},
+        {"a picture comes",
+         [&] {
+             added = stage.addNew<Bitmap>(atlas, Rectangle{0, 0, 30, 30}, Point{});
+         },
+         40 * 40},
         {"a picture at the back moves under the others", [&] { stage.setChildIndex(*added, 0); }, 40 * 40},
     };
     for (const auto& row : cases) {
