@@ -52,6 +52,9 @@ void startVideo(Window::Kind kind) {
                                               : "x11,wayland";
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    // Mesa's software rasteriser would start a thread for each core and wake them all for every frame. A frame that
+    // draws a few regions of a small stage keeps no more than a few busy, and waking the rest cost more than it drew.
+    setenv("LP_NUM_THREADS", "4", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error("no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
     }

@@ -34,7 +34,7 @@ private:
     const DrawList* _next = nullptr;
     std::vector<SDL_Texture*> _written;
     std::size_t _start = 0;  // Both lists' calls before this are kept.
-    /// For each number of edits, how far along the shown calls each diagonal got.
+    /// How far along the shown calls each diagonal of the search has got, and that after each number of edits.
     std::vector<int> _ends, _trace;
     Regions _regions;
 };

@@ -48,8 +48,6 @@ private:
         Blend blend;
         Rectangle clip;
         std::size_t first, count;
-
-        bool operator==(const Batch&) const = default;
     };
     struct Call {
         std::size_t batch;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Trace.h"
@@ -9,6 +10,9 @@
 
 namespace platform {
 namespace {
+
+/// Half a second without a change of size: a resize by hand sends its changes more often.
+constexpr int FRAMES_TO_SETTLE = 30;
 
 // From the EGL and GLX headers, which would bring X11's along.
 constexpr int EGL_DRAW = 0x3059, EGL_EXTENSIONS = 0x3055, EGL_BUFFER_AGE_EXT = 0x313D;
@@ -117,28 +121,41 @@ int WindowBuffer::get_age() {
     if (_way == Way::UNKNOWN_YET) findWay();
     switch (_way) {
         case Way::SWAP_TELLING_AGE: return eglExtensions() ? eglAge() : glxAge();
-        case Way::COPY_REGIONS: return 1;
+        case Way::COPY_REGIONS: return _holdsLatestFrame ? 1 : 0;
         default: return 0;
     }
 }
 
 void WindowBuffer::show(SDL_Renderer& renderer, const Regions* regions) {
     if (_way == Way::UNKNOWN_YET) findWay();
-    if (_way != Way::COPY_REGIONS || _isSingleBuffer) return SDL_RenderPresent(&renderer);
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+    if (size.x != _size.x || size.y != _size.y) _framesAtThisSize = 0;
+    _size = size;
+    _framesAtThisSize = std::min(_framesAtThisSize + 1, FRAMES_TO_SETTLE);
+    // A frame in part needs a back buffer that holds the frame before, so it comes after a whole one that was copied.
+    if (_way != Way::COPY_REGIONS || _isSingleBuffer || _framesAtThisSize < FRAMES_TO_SETTLE ||
+        (regions && !_holdsLatestFrame)) {
+        _holdsLatestFrame = false;
+        return SDL_RenderPresent(&renderer);
+    }
+    SDL_RenderFlush(&renderer);
+    // The back buffer holds the whole frame, so one copy around all regions does; each copy waits for the server.
+    SDL_Rect area{0, 0, size.x, size.y};
+    if (regions) {
+        area = regions->get_rectangles().front();
+        for (const SDL_Rect& region : regions->get_rectangles()) SDL_UnionRect(&area, &region, &area);
+    }
+    copy(area, size.y);
+    _holdsLatestFrame = true;
+}
 
-    static const auto copy = reinterpret_cast<GlxCopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+void WindowBuffer::copy(const SDL_Rect& area, int outputHeight) const {
+    static const auto copySubBuffer = reinterpret_cast<GlxCopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     static const auto getDisplay = symbol<GetCurrent>(glx(), "glXGetCurrentDisplay");
     static const auto getDrawable = symbol<GlxGetCurrentDrawable>(glx(), "glXGetCurrentDrawable");
-    SDL_RenderFlush(&renderer);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(&renderer, &width, &height);
-    const SDL_Rect whole{0, 0, width, height};
     // OpenGL counts rows from the bottom.
-    const auto copyRegion = [&](const SDL_Rect& area) {
-        copy(getDisplay(), getDrawable(), area.x, height - area.y - area.h, area.w, area.h);
-    };
-    if (!regions) return copyRegion(whole);
-    for (const SDL_Rect& area : regions->get_rectangles()) copyRegion(area);
+    copySubBuffer(getDisplay(), getDrawable(), area.x, outputHeight - area.y - area.h, area.w, area.h);
 }
 
 }  // namespace platform

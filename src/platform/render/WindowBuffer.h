@@ -24,9 +24,13 @@ private:
     enum class Way { UNKNOWN_YET, SWAP, SWAP_TELLING_AGE, COPY_REGIONS };
 
     void findWay();
+    void copy(const SDL_Rect& area, int outputHeight) const;
 
     bool _isSingleBuffer;
     Way _way = Way::UNKNOWN_YET;
+    SDL_Point _size{};
+    int _framesAtThisSize = 0;
+    bool _holdsLatestFrame = false;  // Only once a whole frame has been copied since the last swap.
 };
 
 }  // namespace platform
