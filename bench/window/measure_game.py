@@ -133,9 +133,9 @@ def window_pixels(screen, geometry):
             for row in range(top, top + height)]
 
 
-def click(env, screen, window, stage_point, settle=2):
+def click(env, screen, window, stage_point, settle=2, leads_on=True):
     """Clicks a point of the stage, placed as the game places the stage in its window, and fails unless the window
-    then shows another screen."""
+    then shows another screen. A click that only opens a tooltip is checked by the one after it."""
     geometry = window_geometry(env, window)
     width, height = geometry[2:]
     scale = min(width / STAGE_SIZE[0], height / STAGE_SIZE[1])
@@ -146,7 +146,7 @@ def click(env, screen, window, stage_point, settle=2):
     time.sleep(settle)
     after = window_pixels(screen, geometry)
     changed = sum(old[at:at + 4] != new[at:at + 4] for old, new in zip(before, after) for at in range(0, len(old), 4 * 7))
-    if changed < LEAST_CHANGE * width * height / 7:
+    if leads_on and changed < LEAST_CHANGE * width * height / 7:
         raise SystemExit(f"the screen did not change after a click at {stage_point} of the stage")
 
 
@@ -164,11 +164,11 @@ def in_front(build, game, env, screen, full_screen):
         result = {"summary_%": cpu_percent(program.pid)}
         click(env, screen, window, buttons["summary_close"])
         result["map_%"] = cpu_percent(program.pid)
-        click(env, screen, window, buttons["castle"], settle=0.3)
+        click(env, screen, window, buttons["castle"], settle=0.3, leads_on=False)
         click(env, screen, window, buttons["castle"])
         result["economy_%"] = cpu_percent(program.pid)
         click(env, screen, window, buttons["economy_close"])
-        click(env, screen, window, buttons["battlefield"], settle=1)
+        click(env, screen, window, buttons["battlefield"], settle=1, leads_on=False)
         click(env, screen, window, buttons["attack"])
         click(env, screen, window, buttons["fight"], settle=0.5)
         result["duel_%"] = cpu_percent(program.pid, DUEL_SECONDS)
