@@ -52,6 +52,9 @@ void startVideo(Window::Kind kind) {
                                               : "x11,wayland";
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    // Mesa's software rasteriser would start a thread for each core and wake them all for every frame. A frame that
+    // draws a few regions of a small stage keeps no more than a few busy, and waking the rest cost more than it drew.
+    setenv("LP_NUM_THREADS", "4", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error("no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
     }
@@ -77,7 +80,9 @@ SDL_Window* createWindow(const char* title, Window::Kind kind) {
 }  // namespace
 
 Window::Window(const char* title, Kind kind)
-    : _window(createWindow(title, kind)), _renderer(*_window), _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+    : _window(createWindow(title, kind)),
+      _renderer(*_window, kind == Kind::OFFSCREEN),
+      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
 Point Window::toStage(int x, int y) const {
     int width = 0, height = 0;
@@ -102,6 +107,7 @@ void Window::bringToFront() {
 void Window::set_fullScreen(bool fullScreen) {
     if (fullScreen == std::exchange(_fullScreen, fullScreen)) return;
     SDL_SetWindowFullscreen(_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _renderer.invalidate();
 }
 
 void Window::set_showsHand(bool showsHand) {

@@ -15,6 +15,7 @@ using Patch = TextureCache::Patch;
 
 /// Less than this rounds to nothing in an eight-bit channel.
 constexpr double FAINTEST = 0.5 / 255;
+constexpr std::size_t VERTICES_PER_CALL = 6;
 
 Uint8 toByte(double share) {
     return static_cast<Uint8>(std::clamp(toInt(share * 255 + 0.5), 0, 255));
@@ -26,12 +27,36 @@ SDL_Vertex vertex(Point position, SDL_Color color, double u, double v) {
             {static_cast<float>(std::clamp(u, 0.0, 1.0)), static_cast<float>(std::clamp(v, 0.0, 1.0))}};
 }
 
+SDL_Rect pixelsOf(const Rectangle& area) {
+    return {toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)};
+}
+
+/// A pixel is drawn when its middle is covered, so these are all that the triangles can reach.
+SDL_Rect pixelsCovered(std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& vertex : vertices.subspan(1)) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    const SDL_Rect covered{toInt(std::floor(left)), toInt(std::floor(top)), toInt(std::ceil(right) - std::floor(left)),
+                           toInt(std::ceil(bottom) - std::floor(top))};
+    SDL_Rect inside{};
+    return SDL_IntersectRect(&covered, &clip, &inside) ? inside : SDL_Rect{};
+}
+
 }  // namespace
 
 void DrawList::begin(const Rectangle& area) {
+    clear();
+    _clips.assign(1, area);
+}
+
+void DrawList::clear() {
     _vertices.clear();
     _batches.clear();
-    _clips.assign(1, area);
+    _calls.clear();
 }
 
 bool DrawList::reaches(const Rectangle& target, const Matrix& matrix) const {
@@ -61,7 +86,9 @@ void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, doub
     };
     const SDL_Vertex topRight = corner(1, 0), bottomLeft = corner(0, 1);
     _vertices.insert(_vertices.end(), {corner(0, 0), topRight, bottomLeft, topRight, corner(1, 1), bottomLeft});
-    _batches.back().count += 6;
+    _batches.back().count += VERTICES_PER_CALL;
+    const std::span<const SDL_Vertex> added(_vertices.end() - VERTICES_PER_CALL, _vertices.end());
+    _calls.push_back({_batches.size() - 1, pixelsCovered(added, pixelsOf(_clips.back()))});
 }
 
 void DrawList::addRecoloured(const Patch& patch, const PaintState& state) {
@@ -84,10 +111,7 @@ void DrawList::addRecoloured(const Patch& patch, const PaintState& state) {
 void DrawList::drawImage(const BitmapData& image, const Rectangle& source, const Rectangle& target,
                          const PaintState& state) {
     if (image.get_rect().isEmpty() || !reaches(target, state.matrix)) return;
-    if (image.get_isOpaque() && hidesAllBeneath(target, state)) {
-        _vertices.clear();
-        _batches.clear();
-    }
+    if (image.get_isOpaque() && hidesAllBeneath(target, state)) clear();
     const double width = image.get_width(), height = image.get_height();
     const Rectangle used{source.x / width, source.y / height, source.width / width, source.height / height};
     addRecoloured({_textures->patchFor(image).texture, used, target}, state);
@@ -118,32 +142,61 @@ void DrawList::drawArtwork(const Artwork& artwork, const PaintState& state) {
     addRecoloured(_textures->patchFor(artwork, scale), placed);
 }
 
-bool DrawList::drawsTheSameAs(const DrawList& other) const {
-    return _batches == other._batches && (_vertices.empty() || std::memcmp(_vertices.data(), other._vertices.data(),
-                                                                           _vertices.size() * sizeof(SDL_Vertex)) == 0);
+bool DrawList::drawsAlike(std::size_t call, const DrawList& other, std::size_t otherCall) const {
+    const Batch &batch = _batches[_calls[call].batch], &otherBatch = other._batches[other._calls[otherCall].batch];
+    return batch.texture == otherBatch.texture && batch.blend == otherBatch.blend && batch.clip == otherBatch.clip &&
+           std::memcmp(&_vertices[call * VERTICES_PER_CALL], &other._vertices[otherCall * VERTICES_PER_CALL],
+                       VERTICES_PER_CALL * sizeof(SDL_Vertex)) == 0;
+}
+
+void DrawList::submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect& clip,
+                      std::span<const SDL_Vertex> vertices) const {
+    const bool over = batch.blend == Blend::OVER;
+    const auto kept = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_ONE;
+    const auto operation =
+        batch.blend == Blend::SUBTRACT_SILHOUETTE ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
+    const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, kept, operation, over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept, operation);
+    if (batch.texture) {
+        SDL_SetTextureBlendMode(batch.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer, mode);
+    }
+    SDL_RenderSetClipRect(&renderer, &clip);
+    const bool silhouette = batch.blend == Blend::ADD_SILHOUETTE || batch.blend == Blend::SUBTRACT_SILHOUETTE;
+    if (silhouette) showAsSilhouette(*batch.texture, true);
+    SDL_RenderGeometry(&renderer, batch.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (silhouette) showAsSilhouette(*batch.texture, false);
 }
 
 void DrawList::submit(SDL_Renderer& renderer) const {
     for (const Batch& batch : _batches) {
-        const bool over = batch.blend == Blend::OVER;
-        const auto kept = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_ONE;
-        const auto operation =
-            batch.blend == Blend::SUBTRACT_SILHOUETTE ? SDL_BLENDOPERATION_REV_SUBTRACT : SDL_BLENDOPERATION_ADD;
-        const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, kept, operation, over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept, operation);
-        if (batch.texture) {
-            SDL_SetTextureBlendMode(batch.texture, mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(&renderer, mode);
+        submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[batch.first], batch.count});
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions) {
+    for (const SDL_Rect& region : regions) {
+        SDL_RenderSetClipRect(&renderer, &region);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&renderer, &region);
+
+        std::size_t call = 0;
+        for (std::size_t index = 0; index < _batches.size(); ++index) {
+            const Batch& batch = _batches[index];
+            const SDL_Rect batchClip = pixelsOf(batch.clip);
+            SDL_Rect clip{};
+            const bool reachesRegion = SDL_IntersectRect(&batchClip, &region, &clip);
+            _picked.clear();
+            for (; call < _calls.size() && _calls[call].batch == index; ++call) {
+                if (!reachesRegion || !SDL_HasIntersection(&_calls[call].bounds, &region)) continue;
+                const auto first = _vertices.begin() + static_cast<std::ptrdiff_t>(call * VERTICES_PER_CALL);
+                _picked.insert(_picked.end(), first, first + VERTICES_PER_CALL);
+            }
+            if (!_picked.empty()) submit(renderer, batch, clip, _picked);
         }
-        const SDL_Rect clip{toInt(batch.clip.x), toInt(batch.clip.y), toInt(batch.clip.width),
-                            toInt(batch.clip.height)};
-        SDL_RenderSetClipRect(&renderer, &clip);
-        const bool silhouette = batch.blend == Blend::ADD_SILHOUETTE || batch.blend == Blend::SUBTRACT_SILHOUETTE;
-        if (silhouette) showAsSilhouette(*batch.texture, true);
-        SDL_RenderGeometry(&renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr,
-                           0);
-        if (silhouette) showAsSilhouette(*batch.texture, false);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

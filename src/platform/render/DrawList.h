@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <vector>
 
 #include "platform/display/Painter.h"
@@ -9,17 +10,28 @@
 
 namespace platform {
 
-/// One frame as batches of textured triangles. Two lists that are equal draw the same, as long as no texture changed
-/// in between; so nothing in the display list has to report its changes. A list that is reused allocates nothing.
+/// One frame as batches of textured triangles. Each picture or rectangle drawn is a call of two triangles. Two calls
+/// that are equal draw the same, as long as their texture did not change in between; so nothing in the display list has
+/// to report its changes. A list that is reused allocates nothing.
 class DrawList : public Painter {
 public:
     explicit DrawList(TextureCache& textures) : _textures(&textures) {}
 
     /// Empties the list; what follows is limited to `area`.
     void begin(const Rectangle& area);
+    /// Draws every call over what the output holds.
     void submit(SDL_Renderer& renderer) const;
-    bool drawsTheSameAs(const DrawList& other) const;
+    /// Paints the regions black and draws over them the calls that reach into them, each clipped to the region.
+    void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions);
     std::size_t get_batchCount() const { return _batches.size(); }
+
+    std::size_t get_callCount() const { return _calls.size(); }
+    /// Whether the call draws what the other list's call draws, given the same contents of their texture.
+    bool drawsAlike(std::size_t call, const DrawList& other, std::size_t otherCall) const;
+    /// The texture of a call; null for a plain rectangle.
+    SDL_Texture* textureOf(std::size_t call) const { return _batches[_calls[call].batch].texture; }
+    /// The output pixels that a call may change.
+    const SDL_Rect& boundsOf(std::size_t call) const { return _calls[call].bounds; }
 
     void drawImage(const BitmapData& image, const Rectangle& source, const Rectangle& target,
                    const PaintState& state) override;
@@ -36,8 +48,10 @@ private:
         Blend blend;
         Rectangle clip;
         std::size_t first, count;
-
-        bool operator==(const Batch&) const = default;
+    };
+    struct Call {
+        std::size_t batch;
+        SDL_Rect bounds;
     };
     struct Rgb {
         double red, green, blue;
@@ -49,10 +63,15 @@ private:
     /// Draws the patch with as many passes as its colour transform takes.
     void addRecoloured(const TextureCache::Patch& patch, const PaintState& state);
     void addQuad(const TextureCache::Patch& patch, const Matrix& matrix, Rgb color, double alpha, Blend blend);
+    void clear();
+    void submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect& clip,
+                std::span<const SDL_Vertex> vertices) const;
 
     TextureCache* _textures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<Batch> _batches;
+    std::vector<Call> _calls;
+    std::vector<SDL_Vertex> _picked;  // The vertices of a batch's calls that reach into a region.
     std::vector<Rectangle> _clips;
 };
 

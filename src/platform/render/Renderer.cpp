@@ -23,8 +23,12 @@ SDL_Renderer* createRenderer(SDL_Window& window) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window)
-    : _renderer(createRenderer(window)), _textures(*_renderer), _recorded(_textures), _shown(_textures) {}
+Renderer::Renderer(SDL_Window& window, bool isSingleBuffer)
+    : _renderer(createRenderer(window)),
+      _textures(*_renderer),
+      _recorded(_textures),
+      _shown(_textures),
+      _windowBuffer(isSingleBuffer) {}
 
 Matrix Renderer::fit(double width, double height) {
     const double scale = std::min(width / Stage::WIDTH, height / Stage::HEIGHT);
@@ -37,20 +41,18 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
     stage.paint(_recorded, {toOutput});
 }
 
-void Renderer::drawRecorded() {
+void Renderer::drawWhole() {
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
     _recorded.submit(*_renderer);
 }
 
 void Renderer::record(Stage& stage) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    SDL_GetRendererOutputSize(_renderer.get(), &_recordedSize.x, &_recordedSize.y);
     const std::uint64_t uploads = _textures.get_uploadCount();
     // A picture that cannot be read is reported, and left out of the frames that follow.
-    runGuarded([&] { record(stage, fit(width, height)); });
+    runGuarded([&] { record(stage, fit(_recordedSize.x, _recordedSize.y)); });
     _frameUploads = _textures.get_uploadCount() - uploads;
-    if (_frameUploads > 0) invalidate();
 }
 
 void Renderer::preload() {
@@ -60,13 +62,39 @@ void Renderer::preload() {
     runGuarded([this] { _preloader.advance(_textures); });
 }
 
+const Regions* Renderer::findRepair() {
+    const bool isComparable = _windowIsCurrent && _recordedSize.x == _shownSize.x && _recordedSize.y == _shownSize.y;
+    if (!isComparable || !_damage.find(_shown, _recorded, _textures.get_written())) {
+        _recent.addWhole();
+        return nullptr;
+    }
+    const Regions& changed = _damage.get_regions();
+    if (changed.get_isEmpty()) return &changed;
+
+    _repair = changed;
+    const bool isKnown = _recent.gatherSince(_windowBuffer.get_age(), _repair);
+    _recent.add(changed);
+    // Beyond this, the passes over the calls of each region cost more than drawing everything once.
+    const long long mostWorthRepairing = 1LL * _recordedSize.x * _recordedSize.y / 2;
+    return isKnown && _repair.get_area() <= mostWorthRepairing ? &_repair : nullptr;
+}
+
 bool Renderer::present(Stage& stage) {
     record(stage);
-    if (_windowIsCurrent && _recorded.drawsTheSameAs(_shown)) return false;
+    const Regions* repair = findRepair();
+    _textures.forgetWritten();
+    if (repair && repair->get_isEmpty()) return false;
 
-    drawRecorded();
-    SDL_RenderPresent(_renderer.get());
+    if (repair) {
+        _recorded.submitWithin(*_renderer, repair->get_rectangles());
+        _drawnArea = repair->get_area();
+    } else {
+        drawWhole();
+        _drawnArea = 1LL * _recordedSize.x * _recordedSize.y;
+    }
+    _windowBuffer.show(*_renderer, repair);
     std::swap(_recorded, _shown);
+    _shownSize = _recordedSize;
     _windowIsCurrent = true;
     return true;
 }
@@ -83,7 +111,9 @@ BitmapDataPtr Renderer::capture(Stage& stage, double scale) {
     if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) {
         throw Error("cannot draw off the screen: {}", SDL_GetError());
     }
-    drawRecorded();
+    drawWhole();
+    // The window draws whole next, so what the textures lost for this picture is of no account.
+    _textures.forgetWritten();
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(),
                              width * 4)) {
         throw Error("cannot read the drawn picture: {}", SDL_GetError());

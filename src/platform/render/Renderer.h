@@ -1,17 +1,22 @@
 #pragma once
 
 #include "platform/display/BitmapData.h"
+#include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Preloader.h"
+#include "platform/render/RecentRegions.h"
+#include "platform/render/WindowBuffer.h"
 
 namespace platform {
 
 class Stage;
 
-/// Draws the stage into a window through OpenGL.
+/// Draws the stage into a window through OpenGL. A frame draws only the regions where its draw calls differ from
+/// those on screen, and whatever the back buffer lacks of the frames in between; the screens know nothing of it.
 class Renderer {
 public:
-    explicit Renderer(SDL_Window& window);
+    /// A single buffer, as an off-screen window has, always holds the frame drawn last.
+    Renderer(SDL_Window& window, bool isSingleBuffer);
 
     /// From the stage to an output of that size: as large as fits, at the top, centred across.
     static Matrix fit(double width, double height);
@@ -22,7 +27,7 @@ public:
     bool present(Stage& stage);
     /// One step towards the textures that `Assets::preload` has asked for. Call after a frame has been shown.
     void preload();
-    /// Makes the next `present` draw, because the window has lost what it showed.
+    /// Makes the next `present` draw the whole window, because the window has lost what it showed.
     void invalidate() { _windowIsCurrent = false; }
     bool get_isInvalid() const { return !_windowIsCurrent; }
     /// The stage as a picture with `scale` pixels to a logical one.
@@ -32,16 +37,26 @@ public:
     bool get_isPreloading() const { return _preloader.get_isBusy(); }
     /// The draw calls of the frame that shows.
     std::size_t get_batchCount() const { return _shown.get_batchCount(); }
+    /// The pixels that the latest frame drew: all of the output's when it drew the whole frame.
+    long long get_drawnArea() const { return _drawnArea; }
 
 private:
     void record(Stage& stage, const Matrix& toOutput);
-    void drawRecorded();
+    void drawWhole();
+    /// What this frame must draw, or nothing when it must draw all.
+    const Regions* findRepair();
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     TextureCache _textures;
     Preloader _preloader;
     DrawList _recorded, _shown;
+    Damage _damage;
+    WindowBuffer _windowBuffer;
+    RecentRegions _recent;
+    Regions _repair;
+    SDL_Point _recordedSize{}, _shownSize{};
     std::uint64_t _frameUploads = 0;
+    long long _drawnArea = 0;
     bool _windowIsCurrent = false;
 };
 

@@ -158,6 +158,7 @@ void TextureCache::allocate(Entry& entry, int width, int height) {
 
 void TextureCache::upload(Entry& entry, std::span<const std::uint32_t> pixels) {
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(), entry.width * 4);
+    _written.push_back(entry.texture.get());
     ++_uploads;
 }
 

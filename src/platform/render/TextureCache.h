@@ -45,6 +45,10 @@ public:
     /// Call between frames. Drops what is gone, and artwork that has not shown for a while.
     void sweep();
     std::uint64_t get_uploadCount() const { return _uploads; }
+    /// The textures that have had new pixels since `forgetWritten`, once or more each. A call that shows one may look
+    /// different although it did not change.
+    std::span<SDL_Texture* const> get_written() const { return _written; }
+    void forgetWritten() { _written.clear(); }
     std::size_t get_size() const { return _entries.size(); }
     /// What the textures take, with their mipmaps.
     std::size_t get_bytes() const;
@@ -69,6 +73,7 @@ private:
     std::unordered_map<const void*, Entry> _entries;
     Entry _spare;  // The latest large texture to be dropped, for a moment: its successor is often of the same size.
     std::vector<std::uint32_t> _scratch;
+    std::vector<SDL_Texture*> _written;
     std::uint64_t _frame = 0, _uploads = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "support/LoopbackServer.h"
 #include "support/PrivateDesktop.h"
 #include "support/StageDriver.h"
+#include "support/WindowPixels.h"
 
 namespace platform {
 namespace {
@@ -177,6 +178,59 @@ TEST(Renderer, DrawsAndUploadsOnlyWhatChanged) {
     std::exchange(label, nullptr)->removeFromParent();
     EXPECT_TRUE(renderer.present(stage));
     EXPECT_EQ(renderer.get_textures().get_size(), 1U);
+}
+
+TEST(Renderer, RedrawsOnlyWhereTheCallsChangedAndShowsWhatAWholeDrawingShows) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    fill(stage.get_graphics(), 0x203040, {0, 0, 480, 800});
+    const BitmapDataPtr atlas = framePicture();
+    for (int index = 0; index < 40; ++index) stage.addNew<Bitmap>(atlas)->set_position(index * 11, 300 + index * 7);
+    const auto label = stage.addNew<TextField>("100", TextFormat{"", 18, 0xFFE8B0});
+    label->set_position(10, 10);
+    const auto marker = stage.addNew<Shape>();
+    fill(marker->get_graphics(), 0xFF8000, {0, 0, 12, 12});
+    marker->set_position(450, 770);
+    const auto lower = stage.addNew<Bitmap>(atlas), upper = stage.addNew<Bitmap>(atlas);
+    lower->set_position(200, 200);
+    upper->set_position(215, 215);
+    ASSERT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_drawnArea(), 480 * 800);
+
+    DisplayObjectPtr added;
+    const struct {
+        const char* why;
+        std::function<void()> change;
+        long long mostPixels;
+    } cases[] = {
+        {"a text changes within the same triangles", [&] { label->set_text("101"); }, 60 * 40},
+        {"two things far apart move, and the window between is left alone",
+         [&] {
+             label->set_x(14);
+             marker->set_y(760);
+         },
+         2 * 60 * 40},
+        {"the lower of two overlapping pictures comes on top", [&] { stage.swapChildren(*lower, *upper); }, 50 * 50},
+        {"a picture over others goes", [&] { stage.removeChild(*lower); }, 40 * 40},
+        {"a picture comes",
+         [&] {
+             added = stage.addNew<Bitmap>(atlas, Rectangle{0, 0, 30, 30}, Point{});
+         },
+         40 * 40},
+        {"a picture at the back moves under the others", [&] { stage.setChildIndex(*added, 0); }, 40 * 40},
+    };
+    for (const auto& row : cases) {
+        row.change();
+        ASSERT_TRUE(renderer.present(stage)) << row.why;
+        EXPECT_GT(renderer.get_drawnArea(), 0) << row.why;
+        EXPECT_LE(renderer.get_drawnArea(), row.mostPixels) << row.why;
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "partial")) << row.why;
+    }
+    EXPECT_FALSE(renderer.present(stage)) << "nothing changed";
+    renderer.invalidate();
+    EXPECT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_drawnArea(), 480 * 800) << "the window lost what it showed";
 }
 
 TEST(Renderer, PreloadsAPictureSkipsWhatItHidesAndLetsItGo) {

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "currentGame/states/popups/StateConfirmationPopup.h"
+#include "currentGame/states/popups/StatePreRateUsPopup.h"
+#include "platform/app/InputTranslation.h"
+#include "platform/app/Window.h"
+#include "support/WindowPixels.h"
+#include "support/game/Veteran.h"
+
+namespace currentGame {
+namespace {
+
+constexpr long long WHOLE_WINDOW = 480 * 800;
+
+/// Plays with every frame drawn, as the game's window draws it, and now and then compares what the window shows with a
+/// whole drawing of the same frame.
+class DrawnPlay : public support::Veteran {
+public:
+    /// Each screen's frames that were drawn in part, and the pixels that each drew.
+    std::map<std::string, std::vector<long long>> mended;
+    bool wasWhole = false;
+
+    void resizeWindow() {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        platform::translateInput(event, window(), stage());
+        wasWhole = false;
+        step();
+    }
+
+    void leaveBy(const char* button) {
+        tap(button);
+        runFor(1);
+    }
+
+    void openPopup(std::shared_ptr<varesk::State> popup, const std::string& name) {
+        screens().get_state()->openPopup(std::move(popup));
+        waitFor(name);
+    }
+
+protected:
+    void runFrame() override {
+        Veteran::runFrame();
+        platform::Renderer& renderer = window().get_renderer();
+        if (!renderer.present(stage())) return;
+        if (renderer.get_drawnArea() == WHOLE_WINDOW) {
+            wasWhole = true;
+            return;
+        }
+        const std::string screen = currentName();
+        auto& frames = mended[screen];
+        frames.push_back(renderer.get_drawnArea());
+        // A whole drawing to compare with puts the next frame on a fresh start, so a few are mended in a row first.
+        constexpr std::size_t COMPARED_EVERY = 4;
+        if (frames.size() % COMPARED_EVERY == 0) {
+            EXPECT_TRUE(support::showsAsDrawnWhole(window(), stage(), "mended-" + screen)) << frames.size();
+        }
+    }
+};
+
+long long medianOf(std::vector<long long> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
+    DrawnPlay player;
+    support::Veteran::saveLateGame();
+    player.start();
+    player.waitFor("StateInitialSummary");
+    player.runFor(1);
+    player.closeSummary();
+    player.runFor(2);
+
+    player.openPopup(
+        std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait", std::vector{ConfirmationResult::OK}),
+        "StateConfirmationPopup");
+    player.leaveBy("OkButton");
+    player.openPopup(std::make_shared<StatePreRateUsPopup>(), "StatePreRateUsPopup");
+    player.leaveBy("YesButton");
+    player.waitFor("StateRateUsPopup");
+    player.leaveBy("NoButton");
+    player.waitFor("StateConfirmationPopup");
+    player.leaveBy("OkButton");
+    for (const auto& [opener, popup, closer] :
+         {std::tuple{"SettingsButton", "StateSettings", "CloseButton"},
+          {"FastTimerButton", "StateSpendPremiumCurrencyPopup", "NoButton"},
+          {"premiumCoins/buyButton", "StateSpendRewardedVideoPopup", "NoButton"}}) {
+        player.tap(opener);
+        player.waitFor(popup);
+        player.leaveBy(closer);
+    }
+
+    player.openEconomy();
+    player.tap("trainTabButton");
+    player.runFor(0.5);
+    const platform::Point list = support::StageDriver::centreOf(*player.get("trainUnitsDockPoint"));
+    for (int notch = 0; notch < 4; ++notch) player.wheel(list, -1);
+    player.runFor(0.5);
+    player.resizeWindow();
+    EXPECT_TRUE(player.wasWhole) << "a resize draws the whole window";
+    player.runFor(0.5);
+    player.tap("closeButton");
+    player.waitForMap();
+
+    player.provokeDuel();
+    ASSERT_TRUE(player.fight());
+    player.leaveResult();
+
+    for (const char* screen :
+         {"StateInitialSummary", "StateStrategicMap", "StateConfirmationPopup", "StatePreRateUsPopup",
+          "StateRateUsPopup", "StateSettings", "StateSpendPremiumCurrencyPopup", "StateSpendRewardedVideoPopup",
+          "StateIdleTechTree", "StateStrategicBattle", "StateLevelWon"}) {
+        EXPECT_GE(player.mended[screen].size(), 4U) << screen << " was drawn whole or not at all";
+    }
+    // The flags, the dial of the organisation and an arrow move; the rest of the map stands still.
+    EXPECT_LT(medianOf(player.mended["StateStrategicMap"]), WHOLE_WINDOW / 10);
+}
+
+}  // namespace
+}  // namespace currentGame
