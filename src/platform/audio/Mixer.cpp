@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Terminal.h"
 #include "platform/core/Trace.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ void Mixer::set_inBackground(bool inBackground) {
 
 std::shared_ptr<SoundChannel> Mixer::play(std::string_view assetId, const PlayOptions& options) {
     if (_device && !Assets::exists(assetId)) {
-        if (_missing.emplace(assetId).second) fmt::print(stderr, "Cannot play {}: the asset is missing\n", assetId);
+        if (_missing.emplace(assetId).second) printLine(fmt::format("Cannot play {}: the asset is missing", assetId));
         return nullptr;
     }
     trace("sound {}", assetId);
@@ -39,7 +40,7 @@ std::shared_ptr<SoundChannel> Mixer::play(std::string_view assetId, const PlayOp
 
 void Mixer::poll() {
     const SoundDevice::News news = _device ? _device->takeNews() : SoundDevice::News{};
-    for (const std::string& fault : news.faults) fmt::print(stderr, "{}\n", fault);
+    for (const std::string& fault : news.faults) printLine(fault);
     if (news.unavailable) {
         trace("There is no sound device");
         _device.reset();

@@ -9,6 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Terminal.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
 #include "platform/net/HttpClient.h"
@@ -100,10 +101,10 @@ bool CrashReporter::keep(const std::string& archive) const {
     const std::filesystem::path file = files::unusedName(folder, dateText(wallTime(), "report-%Y%m%d-%H%M%S"), "zip");
     try {
         files::write(file, archive);
-        fmt::print(stderr, "A report was written to {}\n", file.string());
+        printLine(fmt::format("A report was written to {}", file.string()));
         return true;
     } catch (const StorageError& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        printLine(error.what());
         return false;
     }
 }

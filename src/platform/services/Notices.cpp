@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Terminal.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/services/overlays/NoticeBanner.h"
@@ -25,7 +26,7 @@ Notices& Notices::get_instance() {
 }
 
 void Notices::warn(const std::string& text) {
-    fmt::print(stderr, "{}\n", text);
+    printLine(text);
     post({text, true, WARNING_MILLISECONDS});
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Scheduler.h"
+#include "platform/core/Terminal.h"
 #include "platform/services/Notices.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
@@ -19,11 +20,11 @@ Value parseOrNull(std::string_view text) {
 }
 
 void moveAside(const std::filesystem::path& file) {
-    fmt::print(stderr, "{} is damaged and was moved to {}\n", file.string(), files::setAside(file).string());
+    printLine(fmt::format("{} is damaged and was moved to {}", file.string(), files::setAside(file).string()));
 }
 
 void copyAside(const std::filesystem::path& file, std::string_view bytes) {
-    fmt::print(stderr, "{} is damaged and was copied to {}\n", file.string(), files::keepCopy(file, bytes).string());
+    printLine(fmt::format("{} is damaged and was copied to {}", file.string(), files::keepCopy(file, bytes).string()));
 }
 
 }  // namespace
@@ -116,8 +117,8 @@ bool StorageSlot::keepBeforeReplacing() {
     try {
         copyAside(_file, *_unkeptBytes);
     } catch (const StorageError& error) {
-        fmt::print(stderr, "{} is damaged and still cannot be kept, so it is not replaced: {}\n", _file.string(),
-                   error.what());
+        printLine(fmt::format("{} is damaged and still cannot be kept, so it is not replaced: {}", _file.string(),
+                              error.what()));
         return false;
     }
     _keepPending = false;

@@ -6,8 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 
 #include "platform/app/Window.h"
 #include "platform/core/Error.h"
@@ -113,6 +117,23 @@ TEST(Notices, TheFirstErrorThatEscapesAFrameIsShownToThePlayer) {
     driver.tap("notice");
     driver.step(2);
     EXPECT_EQ(driver.find("notice"), nullptr);
+}
+
+TEST(Notices, AWarningReachesThePlayerThoughStderrCannotTakeIt) {
+    support::StageDriver driver;
+    // As a redirected stderr on a full disk is.
+    const int terminal = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    dup2(full, STDERR_FILENO);
+    Notices::get_instance().warn("Your saved game could not be written.");
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(full);
+    std::clearerr(stderr);
+
+    driver.step();
+    EXPECT_TRUE(driver.shows("could not be written"));
 }
 
 }  // namespace
