@@ -6,6 +6,7 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/gamestate/Repair.h"
 #include "currentGame/provinces/ProvincesManager.h"
+#include "currentGame/rewards/DiamondRefill.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
@@ -66,6 +67,7 @@ void GameStateController::initScenario(const std::string& scenarioId) {
     if (!ProvincesManager::get_instance().getOwner(ProvincesManager::ENTRY_PROVINCE)) preAssignProvinces();
     repairOwnership();
     initAllStrategicInfos();
+    DiamondRefill::keepWithinWait();  // As the members' timers do on load.
 }
 
 void GameStateController::setupNewGame(DifficultyMode difficulty) {

@@ -25,6 +25,7 @@ void ActionTimerComponent::restartFrom(double level, double savedDue) {
     _totalSeconds = _upgrator.getUpgradeCost(level);
     _started = true;
     _actionTime = savedDue;
+    dueMoment();  // A moment saved under a clock that ran fast is brought back at once.
 }
 
 int ActionTimerComponent::get_currentLevel() const {

@@ -22,7 +22,7 @@ public:
     void start(double level) override;
     /// Starts again without a new length. A timer that ran out meanwhile gets a short grace.
     void resume(bool human);
-    /// Restores a saved due moment, unless that is `NEVER_ARMED`.
+    /// Restores a saved due moment, unless that is `NEVER_ARMED`, but no further from now than the length.
     void restartFrom(double level, double savedDue);
 
     /// How many of the quarter marks the progress has reached, 0 to 4.

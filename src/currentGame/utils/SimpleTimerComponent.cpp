@@ -23,12 +23,20 @@ void SimpleTimerComponent::reset() {
     _actionTime = NEVER_ARMED;
 }
 
+double SimpleTimerComponent::dueMoment() const {
+    // A timer that was never started has no length yet, and its due moment counts as past.
+    if (const double latest = get_currentTime() + _totalSeconds; _totalSeconds >= 0 && _actionTime > latest) {
+        _actionTime = latest;
+    }
+    return _actionTime;
+}
+
 bool SimpleTimerComponent::isDue() const {
-    return _started && _actionTime <= get_currentTime();
+    return _started && dueMoment() <= get_currentTime();
 }
 
 double SimpleTimerComponent::get_secondsLeft() const {
-    return std::max(0.0, _actionTime - get_currentTime());
+    return std::max(0.0, dueMoment() - get_currentTime());
 }
 
 double SimpleTimerComponent::get_progress() const {

@@ -24,6 +24,10 @@ public:
 
 /// Notifications that are shown on the desktop when their time comes, for as long as the game is running. The session
 /// bus is not touched before the first one is due.
+///
+/// A notification is never due further from now than the wait it was scheduled with: when the clock is found behind
+/// that (it was set back, or it ran fast when the notification was scheduled), the notification comes back to now plus
+/// that wait.
 class DesktopNotifications : public EventDispatcher {
 public:
     struct Scheduled {
@@ -32,6 +36,7 @@ public:
         std::int64_t dueAt = 0;     ///< Wall time.
         std::int64_t interval = 0;  ///< Milliseconds between repeats; 0 shows it once.
         Value payload;
+        std::int64_t wait = 0;  ///< Milliseconds from scheduling, or from the last repeat, to `dueAt`; set here.
     };
 
     static DesktopNotifications& get_instance();
@@ -39,7 +44,7 @@ public:
     ~DesktopNotifications() override;
 
     /// Replaces the pending notification of the same id.
-    void schedule(int id, Scheduled notification) { _pending[id] = std::move(notification); }
+    void schedule(int id, Scheduled notification);
     void cancelAll() { _pending.clear(); }
     const std::map<int, Scheduled>& get_pending() const { return _pending; }
 

@@ -89,5 +89,34 @@ TEST(OrganizationTimer, ResumingGivesGraceOnlyWhenItRanOut) {
     EXPECT_NEAR(timer.get_secondsLeft(), 30, MICROSECOND);
 }
 
+TEST(OrganizationTimer, IsNeverDueFurtherFromNowThanItsLength) {
+    constexpr std::int64_t HOUR = 3'600'000, YEAR = 365 * 24 * HOUR;
+    auto& clock = platform::Clock::get_instance();
+    for (const std::int64_t error : {YEAR, HOUR, -HOUR}) {
+        // One armed before the clock went wrong and stopped, as the map stops the player's; one armed while it was.
+        auto armedRight = timerOf("600"), armedWrong = timerOf("600");
+        armedRight.start(1);
+        armedRight.stop();
+        clock.shiftWallTime(error);
+        armedWrong.start(1);
+        const auto expectWithinLength = [&](const char* when) {
+            for (const ActionTimerComponent* timer : {&armedRight, &armedWrong}) {
+                EXPECT_LE(timer->get_actionTime(), SimpleTimerComponent::get_currentTime() + 600) << error << when;
+                EXPECT_GE(timer->get_progress(), 0) << error << when;
+            }
+        };
+        expectWithinLength(" with the clock wrong");
+        clock.shiftWallTime(-error);
+        expectWithinLength(" with the clock right again");
+        passSeconds(600);
+        EXPECT_TRUE(armedWrong.isDue()) << error;
+        EXPECT_EQ(armedRight.get_progress(), 1) << error;
+    }
+
+    auto restored = timerOf("600");
+    restored.restartFrom(1, SimpleTimerComponent::get_currentTime() + YEAR / 1000);
+    EXPECT_EQ(restored.get_actionTime(), SimpleTimerComponent::get_currentTime() + 600) << "as it is loaded";
+}
+
 }  // namespace
 }  // namespace currentGame

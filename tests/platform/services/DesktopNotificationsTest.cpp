@@ -129,5 +129,30 @@ TEST(DesktopNotifications, RepeatOnceAfterASleepAndNeedNoBus) {
     }
 }
 
+TEST(DesktopNotifications, AreNeverDueFurtherFromNowThanTheirWait) {
+    constexpr std::int64_t MINUTE = 60'000, HOUR = 60 * MINUTE, YEAR = 365 * 24 * HOUR;
+    auto& notifications = DesktopNotifications::get_instance();
+    const auto expectWithinAMinute = [&](std::int64_t error, const char* when) {
+        for (const auto& [id, due] : notifications.get_pending()) {
+            EXPECT_LE(due.dueAt, wallTime() + MINUTE) << error << when << ", notification " << id;
+        }
+    };
+    for (const std::int64_t error : {YEAR, HOUR, -HOUR}) {
+        const TraceLog log;
+        notifications.schedule(1, {"Before", "", wallTime() + MINUTE, MINUTE});
+        Clock::get_instance().shiftWallTime(error);
+        notifications.schedule(2, {"During", "", wallTime() + MINUTE});
+        passSeconds(0);
+        expectWithinAMinute(error, " with the clock wrong");
+        Clock::get_instance().shiftWallTime(-error);
+        passSeconds(0);
+        expectWithinAMinute(error, " with the clock right again");
+        passSeconds(60);
+        EXPECT_EQ(log.count("notification Before"), 2) << error;
+        EXPECT_EQ(log.count("notification During"), 1) << error;
+        notifications.cancelAll();
+    }
+}
+
 }  // namespace
 }  // namespace platform

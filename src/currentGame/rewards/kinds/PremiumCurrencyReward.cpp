@@ -1,14 +1,11 @@
 #include "currentGame/rewards/kinds/PremiumCurrencyReward.h"
 
-#include "DEF.h"
-#include "currentGame/gamestate/GameState.h"
-#include "platform/core/Clock.h"
+#include "currentGame/rewards/DiamondRefill.h"
 
 namespace currentGame {
 
 void PremiumCurrencyReward::apply() {
-    GameState::current().timeNextDiamondRefillAvailable =
-        static_cast<double>(platform::wallTime()) + DEF::DIAMONDS_PURCHASE_TIME_GAP;
+    DiamondRefill::begin();
     credit("Direct Buy");
 }
 

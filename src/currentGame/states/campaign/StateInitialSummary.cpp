@@ -11,6 +11,9 @@
 namespace currentGame {
 namespace {
 
+// Less shows as "$ 0.00", which is nothing to offer to double.
+constexpr double SMALLEST_SHOWN_MONEY = 0.005;
+
 void holdCampaign(bool held) {
     varesk::State::inPause() = held;
     GameController::get_instance().set_paused(held);
@@ -35,6 +38,8 @@ void StateInitialSummary::init(const platform::SpritePtr& container) {
     }
     newUnits.set_visible(!economy.sessionUnitsTrained.empty());
     _uiView->require("NewUnitsText").set_visible(newUnits.get_visible());
+    // Nothing is to double after a session with the clock fast, for instance: that session paid the absence.
+    _uiView->require("DoublesButton").set_visible(economy.get_sessionMoneyToDouble() >= SMALLEST_SHOWN_MONEY);
 }
 
 void StateInitialSummary::show() {

@@ -6,8 +6,8 @@ namespace currentGame {
 
 class FactionMember;
 
-/// The welcome-back window: what the player earned and trained while away, with the offer to double the money for a
-/// video. The campaign stands still while it is open.
+/// The welcome-back window: what the player earned and trained while away, and, when there is money to double, the
+/// offer to double it for a video. The campaign stands still while it is open.
 class StateInitialSummary : public varesk::StateLayoutUI {
 public:
     explicit StateInitialSummary(FactionMember& player);

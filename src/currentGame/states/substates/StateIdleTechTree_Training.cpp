@@ -11,6 +11,7 @@
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/media/SoundCatalogue.h"
+#include "currentGame/rewards/DiamondRefill.h"
 #include "currentGame/rewards/kinds/BuyUnitReward.h"
 #include "currentGame/rewards/kinds/FastBuildUnitReward.h"
 #include "currentGame/rewards/kinds/PremiumCurrencyReward.h"
@@ -23,7 +24,6 @@
 #include "currentGame/states/popups/StateConfirmationPopup.h"
 #include "currentGame/states/substates/StateIdleTechTree_Army.h"
 #include "currentGame/states/substates/StateIdleTechTree_Buildings.h"
-#include "platform/core/Clock.h"
 #include "varesk/facades/AchievementsFacade.h"
 #include "varesk/facades/AnalyticsFacade.h"
 #include "varesk/media/MediaPlayer.h"
@@ -163,7 +163,7 @@ void StateIdleTechTree_Training::onBuyUnit(const std::string& unitId) {
 }
 
 void StateIdleTechTree_Training::onBuyCoins() {
-    const double wait = GameState::current().timeNextDiamondRefillAvailable - static_cast<double>(platform::wallTime());
+    const double wait = DiamondRefill::get_millisecondsLeft();
     if (wait <= 0) {
         offer(std::make_shared<PremiumCurrencyReward>(_state.get_player(), DIAMONDS_PER_VIDEO,
                                                       RewardCost::REWARDED_VIDEO));

@@ -1,9 +1,9 @@
 #include "currentGame/states/controllers/stateStrategicMap/StateStrategicMap_PremiumCoinsController.h"
 
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/rewards/DiamondRefill.h"
 #include "currentGame/rewards/kinds/PremiumCurrencyReward.h"
 #include "currentGame/states/campaign/StateStrategicMap.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
 #include "varesk/util/TimeUtil.h"
 
@@ -24,7 +24,7 @@ std::string StateStrategicMap_PremiumCoinsController::get_coins() const {
 }
 
 void StateStrategicMap_PremiumCoinsController::onBuyCoins() {
-    const double wait = GameState::current().timeNextDiamondRefillAvailable - static_cast<double>(platform::wallTime());
+    const double wait = DiamondRefill::get_millisecondsLeft();
     if (wait > 0) {
         _state.showInfo("Available in\n" + varesk::TimeUtil::formatTime(wait / 1000) + "\n\nCome back later!");
         return;
