@@ -119,7 +119,7 @@ set(CPACK_STRIP_FILES ON)
 # Unless SOURCE_DATE_EPOCH says otherwise, so that packing the same build twice gives the same bytes.
 file(CONFIGURE OUTPUT ${PACKAGING_DIR}/PackingTime.cmake @ONLY CONTENT [[
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} @changelog_epoch@)
+    set(ENV{SOURCE_DATE_EPOCH} "@changelog_epoch@")
 endif()
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${PACKAGING_DIR}/PackingTime.cmake)
