@@ -1,22 +1,37 @@
 # What `cmake --install` puts in place and `cpack` packs: the game, its assets, and what the desktop and Debian read.
 # The program looks for its assets in ../share/corvantis/assets from its own folder, so the tree can be moved whole.
 set(PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
+set(CONFIGURED_DIR ${PACKAGING_DIR}/configured)
 set(ICONS_DIR ${PROJECT_BINARY_DIR}/icons)
 set(ICON_SIZES 16 32 48 64 128 256)
 
 # The changelog and the software centres' description name the version that is built, so a new one needs an entry.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    packaging/changelog packaging/game.corvantis.Corvantis.metainfo.xml)
+set(metainfo packaging/game.corvantis.Corvantis.metainfo.xml.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog ${metainfo})
 file(STRINGS packaging/changelog changelog_head LIMIT_COUNT 1)
-file(STRINGS packaging/game.corvantis.Corvantis.metainfo.xml metainfo_release REGEX "<release " LIMIT_COUNT 1)
+file(STRINGS ${metainfo} metainfo_release REGEX "<release " LIMIT_COUNT 1)
 if(NOT changelog_head MATCHES "^corvantis \\(${PROJECT_VERSION}\\) " OR
    NOT metainfo_release MATCHES "version=\"${PROJECT_VERSION}\"")
     message(FATAL_ERROR "packaging/changelog and the top release of the metainfo file must name ${PROJECT_VERSION}")
 endif()
+string(REGEX REPLACE "^corvantis \\(([^)]*)\\).*" "\\1" changelog_version "${changelog_head}")
+
+# As Debian's tools do, the package and the manual page are dated by the latest entry of the changelog.
+file(STRINGS packaging/changelog changelog_trailer REGEX "^ -- .*>  " LIMIT_COUNT 1)
+string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${changelog_trailer}")
+execute_process(COMMAND date --utc --date=${changelog_date} +%s
+    OUTPUT_VARIABLE changelog_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date --utc --date=@${changelog_epoch} +%Y-%m-%d
+    OUTPUT_VARIABLE page_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+# The manual page, the desktop entry and the software centres' description carry the project's one-line description.
+configure_file(packaging/corvantis.6.in ${CONFIGURED_DIR}/corvantis.6 @ONLY)
+configure_file(packaging/corvantis.desktop.in ${CONFIGURED_DIR}/corvantis.desktop @ONLY)
+configure_file(${metainfo} ${CONFIGURED_DIR}/game.corvantis.Corvantis.metainfo.xml @ONLY)
 
 # Debian wants the documents compressed, and without a time stamp, so that the same sources give the same package. The
 # README for players links only to what is installed beside it; the one of the sources is for developers.
-set(documents packaging/corvantis.6 packaging/changelog packaging/README.md docs/settings.md)
+set(documents ${CONFIGURED_DIR}/corvantis.6 packaging/changelog packaging/README.md docs/settings.md)
 list(TRANSFORM documents REPLACE "^.*/" "${PACKAGING_DIR}/" OUTPUT_VARIABLE copies)
 list(TRANSFORM copies APPEND .gz OUTPUT_VARIABLE compressed)
 add_custom_command(OUTPUT ${compressed}
@@ -39,38 +54,45 @@ add_custom_command(OUTPUT ${ICONS_DIR}/drawn
     VERBATIM)
 add_custom_target(packaging ALL DEPENDS ${compressed} ${ICONS_DIR}/drawn)
 
-# An install stops before it copies anything when the build lacks a part, so that no game is left that cannot start.
-set(install_inputs $<TARGET_FILE:corvantis> ${ASSETS_DIR}/.cooked.json ${ICONS_DIR}/drawn ${compressed})
-install(CODE "
-    foreach(input ${install_inputs})
-        if(NOT EXISTS \${input})
-            message(FATAL_ERROR \"\${input} is missing. Build it first: cmake --build ${PROJECT_BINARY_DIR}\")
-        endif()
+# What an install does beyond copying lies in cmake/install/; the code generated here only hands those scripts what the
+# build knows. Bracket arguments keep every path whole, whatever it holds: spaces, quotes or dollars.
+# (They are joined as a string: a list would take the brackets for its own.)
+function(as_cmake_arguments output)
+    set(arguments "")
+    foreach(value IN LISTS ARGN)
+        string(APPEND arguments " [==[${value}]==]")
     endforeach()
+    set(${output} "${arguments}" PARENT_SCOPE)
+endfunction()
+
+# Every rule below belongs to the game's part, which is what packing installs.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
+
+# What the install's scripts need of the build: its folder, the parts that must be built, the fonts to link to, and the
+# folders that the rules below fill under the prefix, with the build's folders whose trees they copy, so that the
+# install's record can tell the folders that it made from those that were there.
+as_cmake_arguments(build ${PROJECT_BINARY_DIR})
+as_cmake_arguments(inputs $<TARGET_FILE:corvantis> ${ASSETS_DIR}/.cooked.json ${ICONS_DIR}/drawn ${compressed})
+as_cmake_arguments(trees ${ASSETS_DIR} share/corvantis/assets ${ICONS_DIR} share/icons/hicolor)
+as_cmake_arguments(folders share/corvantis/assets/fonts share/applications share/metainfo share/man/man6
+    share/doc/corvantis games)
+as_cmake_arguments(font_folder ${VOLLKORN_DIR})
+as_cmake_arguments(fonts ${VOLLKORN_FILES})
+install(CODE "
+    set(corvantis_build ${build})
+    set(corvantis_inputs ${inputs})
+    set(corvantis_trees ${trees})
+    set(corvantis_folders ${folders})
+    set(corvantis_font_folder ${font_folder})
+    set(corvantis_fonts ${fonts})
 ")
+install(SCRIPT cmake/install/Prepare.cmake)
 
 install(DIRECTORY ${ASSETS_DIR} DESTINATION share/corvantis PATTERN ".*" EXCLUDE PATTERN fonts EXCLUDE)
-
-# The fonts are the system's own (the package depends on fonts-vollkorn), so the installed assets link to them:
-# relatively within one top folder, as Debian asks, and absolutely into another.
-install(CODE "
-    set(fonts \"\${CMAKE_INSTALL_PREFIX}/share/corvantis/assets/fonts\")
-    string(REGEX MATCH \"^/[^/]*\" own_top \"\${fonts}\")
-    string(REGEX MATCH \"^/[^/]*\" font_top \"${VOLLKORN_DIR}\")
-    set(target \"${VOLLKORN_DIR}\")
-    if(own_top STREQUAL font_top)
-        file(RELATIVE_PATH target \"\${fonts}\" \"${VOLLKORN_DIR}\")
-    endif()
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${fonts}\")
-    foreach(font ${VOLLKORN_FILES})
-        message(STATUS \"Linking: \$ENV{DESTDIR}\${fonts}/\${font} -> \${target}/\${font}\")
-        file(CREATE_LINK \"\${target}/\${font}\" \"\$ENV{DESTDIR}\${fonts}/\${font}\" SYMBOLIC)
-    endforeach()
-")
-
+install(SCRIPT cmake/install/LinkFonts.cmake)
 install(DIRECTORY ${ICONS_DIR}/ DESTINATION share/icons/hicolor PATTERN drawn EXCLUDE)
-install(FILES packaging/corvantis.desktop DESTINATION share/applications)
-install(FILES packaging/game.corvantis.Corvantis.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${CONFIGURED_DIR}/corvantis.desktop DESTINATION share/applications)
+install(FILES ${CONFIGURED_DIR}/game.corvantis.Corvantis.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${PACKAGING_DIR}/corvantis.6.gz DESTINATION share/man/man6)
 install(FILES packaging/copyright ${PACKAGING_DIR}/changelog.gz ${PACKAGING_DIR}/README.md.gz
     ${PACKAGING_DIR}/settings.md.gz DESTINATION share/doc/corvantis)
@@ -79,31 +101,31 @@ install(FILES packaging/copyright ${PACKAGING_DIR}/changelog.gz ${PACKAGING_DIR}
 # that an install cut short leaves nothing in the menu's path that would fail to start.
 install(TARGETS corvantis DESTINATION games)
 # A stripped program also loses the compilers' and the linker's notes, as Debian's own do.
+as_cmake_arguments(strip ${CMAKE_STRIP})
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment
+        execute_process(COMMAND ${strip} --remove-section=.comment
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/corvantis\" COMMAND_ERROR_IS_FATAL ANY)
     endif()
 ")
+install(SCRIPT cmake/install/Record.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvantis)
 set(CPACK_PACKAGE_CONTACT "Corvantis developers <developers@corvantis.game>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idle economy and conquest of four realms")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_DESCRIPTION "Build an economy that keeps earning while the game is closed, train an army,\nand take the provinces of four realms in duels.")
 set(CPACK_STRIP_FILES ON)
-# As Debian's tools do, a package is dated by the latest entry of its changelog unless SOURCE_DATE_EPOCH says otherwise,
-# so that packing the same build twice gives the same bytes.
-file(STRINGS packaging/changelog changelog_trailer REGEX "^ -- .*>  " LIMIT_COUNT 1)
-string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${changelog_trailer}")
-execute_process(COMMAND date --date=${changelog_date} +%s
-    OUTPUT_VARIABLE changelog_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# Unless SOURCE_DATE_EPOCH says otherwise, so that packing the same build twice gives the same bytes.
 file(CONFIGURE OUTPUT ${PACKAGING_DIR}/PackingTime.cmake @ONLY CONTENT [[
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} @changelog_epoch@)
+    set(ENV{SOURCE_DATE_EPOCH} "@changelog_epoch@")
 endif()
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${PACKAGING_DIR}/PackingTime.cmake)
+# Packing installs the game's part alone, so that cmake names the manifest of that install after the part, and never
+# overwrites install_manifest.txt, the list of what `cmake --install` put on the system.
+set(CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${CMAKE_INSTALL_DEFAULT_COMPONENT_NAME} /)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -5,6 +5,7 @@ import gzip
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -65,6 +66,33 @@ class InstallationTest(unittest.TestCase):
         self.assertTrue((self.usr / "share/applications/corvantis.desktop").is_file())
         if shutil.which("appstreamcli"):
             subprocess.run(["appstreamcli", "validate", "--no-net", metainfo], check=True, capture_output=True)
+        # What a package is made of holds no record of an install: dpkg keeps its own.
+        self.assertFalse((self.usr / "share/corvantis/installed-paths").exists())
+
+    def test_help_the_manual_page_the_menu_the_software_centres_and_the_package_give_one_description(self):
+        help_text = subprocess.run([self.usr / "games/corvantis", "--help"], check=True, capture_output=True,
+                                   text=True).stdout
+        page = manual_page(self.usr)
+        desktop = (self.usr / "share/applications/corvantis.desktop").read_text()
+        metainfo = (self.usr / "share/metainfo/game.corvantis.Corvantis.metainfo.xml").read_text()
+        package = (BUILD / "CPackConfig.cmake").read_text()
+        description = help_text.splitlines()[0]
+        self.assertIn("game", description)
+        self.assertIn(f"\n.SH NAME\ncorvantis \\- {description}\n", page)
+        self.assertIn(f"\nComment={description}\n", desktop)
+        self.assertIn(f"<summary>{description}</summary>", metainfo)
+        self.assertIn(f'set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "{description}")', package)
+
+    def test_the_manual_page_is_dated_and_numbered_by_the_changelog_and_points_to_the_players_readme(self):
+        head, *_, trailer = (line for line in (SOURCES / "packaging/changelog").read_text().splitlines() if line)
+        version = re.match(r"corvantis \((.+?)\)", head)[1]
+        day = subprocess.run(["date", "--utc", "--date", trailer.split(">  ")[1], "+%Y-%m-%d"], check=True,
+                             capture_output=True, text=True).stdout.strip()
+        page = manual_page(self.usr)
+        self.assertEqual(page.splitlines()[0], f'.TH CORVANTIS 6 {day} "Corvantis {version}" "Games"')
+        see_also = page.split(".SH SEE ALSO\n")[1]
+        self.assertIn("/usr/share/doc/corvantis/README.md.gz", see_also)
+        self.assertTrue((self.usr / "share/doc/corvantis/README.md.gz").is_file())
 
     def test_the_assets_are_exactly_what_the_sources_make(self):
         installed = self.usr / "share/corvantis/assets"
@@ -86,8 +114,7 @@ class InstallationTest(unittest.TestCase):
                 self.assertTrue((docs / link).is_file())
 
     def test_the_manual_page_describes_every_option_and_every_file_of_the_data_folder(self):
-        with gzip.open(self.usr / "share/man/man6/corvantis.6.gz", "rt") as file:
-            page = file.read().replace("\\-", "-")
+        page = manual_page(self.usr).replace("\\-", "-")
         sections = dict(re.findall(r"^\.SH (.+)\n((?:(?!\.SH ).*\n)*)", page, re.MULTILINE))
         help_text = subprocess.run([self.usr / "games/corvantis", "--help"], check=True, capture_output=True,
                                    text=True).stdout
@@ -106,6 +133,53 @@ class InstallationTest(unittest.TestCase):
                 self.assertIn(name, sections["FILES"])
         for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME"):
             self.assertIn(variable, sections["ENVIRONMENT"])
+
+
+class RemovalTest(unittest.TestCase):
+    """An install straight onto the system, under a prefix that holds a space and things of others, twice over, and the
+    README's command that removes it."""
+
+    def setUp(self):
+        scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.prefix = scratch / "Program Files/usr"
+        # What was there before: the folder of games that Debian makes, and another program's menu entry.
+        (self.prefix / "games").mkdir(parents=True)
+        (self.prefix / "share/applications").mkdir(parents=True)
+        (self.prefix / "share/applications/other.desktop").write_text("[Desktop Entry]\n")
+        self.foreign = paths_under(self.prefix)
+        self.record = self.prefix / "share/corvantis/installed-paths"
+
+    def install(self):
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True,
+                       env={key: value for key, value in os.environ.items() if key != "DESTDIR"})
+
+    def remove(self):
+        command = re.search(r"`sudo (xargs [^`]+)`", (SOURCES / "README.md").read_text())[1]
+        subprocess.run(command.replace("/usr/local", shlex.quote(str(self.prefix))), shell=True, check=True)
+
+    def test_the_readmes_command_removes_all_that_the_installs_made_and_nothing_else(self):
+        self.install()
+        # Left by an earlier version, which installed a file that this one no longer does.
+        stale = self.prefix / "share/corvantis/assets/config/Stale.csv"
+        stale.write_text("x")
+        with self.record.open("a") as record:
+            record.write(f"{stale}\n")
+        self.install()
+        self.assertIn(str(stale), self.record.read_text().splitlines())
+        # The caches that the desktop's tools make: one in a folder of the install's, one in a folder of others.
+        (self.prefix / "share/icons/hicolor/icon-theme.cache").write_bytes(b"cache")
+        (self.prefix / "share/applications/mimeinfo.cache").write_text("[MIME Cache]\n")
+        self.remove()
+        self.assertEqual(paths_under(self.prefix), self.foreign | {"share/applications/mimeinfo.cache"})
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root can give the manifest away")
+    def test_an_install_as_root_leaves_the_manifest_to_the_build_folders_owner(self):
+        manifest = BUILD / "install_manifest.txt"
+        manifest.touch()
+        os.chown(manifest, 65534, 65534)  # As if another user's install had left it.
+        self.install()
+        self.assertEqual(manifest.stat().st_uid, BUILD.stat().st_uid)
+        self.remove()
 
 
 class AssetCopyTest(unittest.TestCase):
@@ -144,6 +218,15 @@ class AssetCopyTest(unittest.TestCase):
         os.utime(units, (0, 0))
         self.copy()
         self.assertEqual((self.assets / "config/Units.csv").read_text(), "ID;NAME;COST\n")
+
+
+def manual_page(usr):
+    with gzip.open(usr / "share/man/man6/corvantis.6.gz", "rt") as file:
+        return file.read()
+
+
+def paths_under(folder):
+    return {path.relative_to(folder).as_posix() for path in folder.rglob("*")}
 
 
 def files_under(folder):

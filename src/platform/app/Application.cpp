@@ -28,7 +28,7 @@ struct LaunchOptions {
 
 /// Gives the exit status when the command line itself ends the program.
 std::optional<int> parseOptions(int argc, const char* const* argv, LaunchOptions& options) {
-    CLI::App parser("Corvantis: build an economy that never sleeps, and conquer four realms.", "corvantis");
+    CLI::App parser(CORVANTIS_DESCRIPTION, "corvantis");
     parser.add_option("--data-dir", options.dataFolder, "Folder of the saved game [$XDG_DATA_HOME/corvantis]")
         ->type_name("DIR");
     parser.add_option("--settings", options.settingsFile, "Settings file [$XDG_CONFIG_HOME/corvantis/settings.json]")
