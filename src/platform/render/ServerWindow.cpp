@@ -24,7 +24,8 @@ const Xlib* xlib() {
                                 symbol<decltype(&XSync)>(library, "XSync"),
                                 symbol<decltype(&XSetErrorHandler)>(library, "XSetErrorHandler"),
                                 symbol<decltype(&XGetErrorText)>(library, "XGetErrorText")};
-    const bool isComplete = functions.getGeometry && functions.sync && functions.setErrorHandler && functions.getErrorText;
+    const bool isComplete =
+        functions.getGeometry && functions.sync && functions.setErrorHandler && functions.getErrorText;
     return isComplete ? &functions : nullptr;
 }
 
@@ -55,7 +56,8 @@ std::optional<SDL_Point> ServerWindow::querySize() const {
     ::Window root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!xlib()->getGeometry(static_cast<Display*>(_display), _window, &root, &x, &y, &width, &height, &border, &depth)) {
+    if (!xlib()->getGeometry(static_cast<Display*>(_display), _window, &root, &x, &y, &width, &height, &border,
+                             &depth)) {
         return std::nullopt;
     }
     return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
