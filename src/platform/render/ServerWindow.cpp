@@ -46,9 +46,14 @@ int noteError(Display* display, XErrorEvent* error) {
 ServerWindow::ServerWindow(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(&window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11 || !xlib()) return;
-    _display = info.info.x11.display;
-    _window = info.info.x11.window;
+    if (SDL_GetWindowWMInfo(&window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    *this = ServerWindow(info.info.x11.display, info.info.x11.window);
+}
+
+ServerWindow::ServerWindow(void* display, unsigned long window) {
+    if (!xlib()) return;
+    _display = display;
+    _window = window;
 }
 
 std::optional<SDL_Point> ServerWindow::querySize() const {

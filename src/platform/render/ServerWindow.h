@@ -14,6 +14,8 @@ namespace platform {
 class ServerWindow {
 public:
     explicit ServerWindow(SDL_Window& window);
+    /// A window of a display that the caller has opened itself.
+    ServerWindow(void* display, unsigned long window);
 
     /// The drawable's size as the server reports it; nothing away from X.
     std::optional<SDL_Point> querySize() const;
