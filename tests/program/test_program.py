@@ -3,10 +3,13 @@
 import ctypes
 import fcntl
 import json
+import mmap
 import os
 import random
+import re
 import select
 import signal
+import struct
 import subprocess
 import tempfile
 import threading
@@ -20,6 +23,10 @@ DIAMONDS = 77
 PATIENCE_SECONDS = 120
 LONG_PLAY_SECONDS = 75
 MOST_PLAY_LOST_SECONDS = 60
+# Long enough for a change of size to settle, and for the frames after it to be drawn in part.
+SECONDS_TO_SETTLE = 3
+# Between two pauses in the background, the flags, the ships and the clocks of the map have moved on.
+MOST_SHARE_AN_IDLE_MAP_MOVES = 0.03
 
 
 class FolderWatch:
@@ -39,17 +46,21 @@ class FolderWatch:
 
 
 class Display:
-    """An X server of its own, with a watch that hears every window that is mapped on it."""
+    """An X server of its own, with no window manager, whose pixels can be read, and a watch that hears every window
+    that is mapped on it."""
 
     def __init__(self, case):
         number, given = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-                                  pass_fds=[given], stderr=subprocess.DEVNULL)
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                                   "-fbdir", case.home], pass_fds=[given], stderr=subprocess.DEVNULL)
         case.addCleanup(server.wait)
         case.addCleanup(server.terminate)
         os.close(given)
         with os.fdopen(number) as told:
             self.name = ":" + told.readline().strip()
+        with open(case.home / "Xvfb_screen0", "rb") as file:
+            self.screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
+        case.addCleanup(self.screen.close)
         watch = subprocess.Popen(["xev", "-display", self.name, "-root", "-event", "substructure"],
                                  stdout=subprocess.PIPE, text=True)
         self.heard = []
@@ -65,6 +76,52 @@ class Display:
 
     def variables(self):
         return {"DISPLAY": self.name, "SDL_VIDEODRIVER": "x11"}
+
+    def run(self, *command):
+        return subprocess.run(command, env={"PATH": os.environ["PATH"], "DISPLAY": self.name}, check=True, text=True,
+                              capture_output=True, timeout=PATIENCE_SECONDS).stdout
+
+    def window_of(self, game):
+        return self.run("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()[0]
+
+    def focus(self, window):
+        self.run("xdotool", "windowfocus", "--sync", window)
+
+    def pixels(self, window):
+        """The window's rows of the screen, as the server shows them."""
+        fields = dict(line.split("=") for line in self.run("xdotool", "getwindowgeometry", "--shell", window).split())
+        left, top, width, height = (int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+        header, colours, row_bytes = (struct.unpack_from(">I", self.screen, at)[0] for at in (0, 76, 48))
+        first = header + 12 * colours + 4 * left
+        return [self.screen[first + row * row_bytes:first + row * row_bytes + 4 * width]
+                for row in range(top, top + height)]
+
+    def pixels_at_rest(self, window):
+        """What the window shows once it has held still for a second."""
+        until, pixels = time.monotonic() + PATIENCE_SECONDS, self.pixels(window)
+        while time.monotonic() < until:
+            time.sleep(1)
+            pixels, before = self.pixels(window), pixels
+            if pixels == before:
+                return pixels
+        raise AssertionError("the window never held still")
+
+    def still_pictures(self, window):
+        """Takes the focus from the game, so that it stops and soon stops drawing. Gives what the window then shows,
+        and what it shows after the game has drawn all of it again, since the server blacked it out."""
+        root = re.search(r"Window id: (\S+)", self.run("xwininfo", "-root"))[1]
+        self.focus(root)
+        shown = self.pixels_at_rest(window)
+        self.run("xrefresh", "-black")
+        return shown, self.pixels_at_rest(window)
+
+
+def differing_pixels(picture, other):
+    """Pictures of different sizes differ everywhere."""
+    if len(picture) != len(other) or len(picture[0]) != len(other[0]):
+        return max(len(picture) * len(picture[0]), len(other) * len(other[0])) // 4
+    return sum(row[at:at + 4] != other_row[at:at + 4] for row, other_row in zip(picture, other)
+               for at in range(0, len(row), 4))
 
 
 class ProgramCase(unittest.TestCase):
@@ -90,8 +147,11 @@ class ProgramCase(unittest.TestCase):
         return game
 
     def wait_for_map(self, game):
+        return self.wait_for(game, ON_THE_MAP)
+
+    def wait_for(self, game, trace):
         said = ""
-        while ON_THE_MAP not in said:
+        while trace not in said:
             line = game.stdout.readline()
             self.assertTrue(line, "the game ended early:\n" + said)
             said += line
@@ -178,6 +238,38 @@ class Program(ProgramCase):
         self.assertIn("settings.json: it is a named pipe", said)
         time.sleep(1)  # What the server did for a game that ended reaches the watch meanwhile.
         self.assertEqual(display.windows_mapped(), shown)
+
+    def press_full_screen_twice(self, trace, most_moved=0.0):
+        """No window manager grants the full screen that F asks for, so the window keeps its size and what it shows."""
+        display = Display(self)
+        game = self.launch(**display.variables())
+        self.wait_for(game, trace)
+        heard = []
+        reader = threading.Thread(target=lambda: heard.extend(game.stdout))
+        reader.start()
+        window = display.window_of(game)
+        time.sleep(SECONDS_TO_SETTLE)
+        shown, expected = display.still_pictures(window)
+        self.assertEqual(differing_pixels(shown, expected), 0, "before any press")
+        for press in ("to full screen", "back"):
+            display.focus(window)
+            display.run("xdotool", "key", "f")
+            time.sleep(SECONDS_TO_SETTLE)
+            self.assertIsNone(game.poll(), f"{press}: the game ended\n" + "".join(heard))
+            shown, whole = display.still_pictures(window)
+            self.assertEqual(differing_pixels(shown, whole), 0, f"{press}: not what a whole drawing shows")
+            self.assertLessEqual(differing_pixels(whole, expected), most_moved * len(whole) * len(whole[0]) / 4,
+                                 f"{press}: not the game")
+        game.terminate()
+        reader.join()
+        self.assertEqual(game.wait(), 0, "".join(heard))
+
+    def test_full_screen_without_a_window_manager_on_the_first_screen(self):
+        self.press_full_screen_twice("with the difficulty choice")
+
+    def test_full_screen_without_a_window_manager_on_the_map(self):
+        self.give_saved_game()
+        self.press_full_screen_twice(ON_THE_MAP, MOST_SHARE_AN_IDLE_MAP_MOVES)
 
     def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
         self.give_saved_game()

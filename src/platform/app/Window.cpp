@@ -85,9 +85,15 @@ Window::Window(const char* title, Kind kind)
       _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
 Point Window::toStage(int x, int y) const {
+    // Events count in the window's units, which a dense display makes larger than pixels. The stage lies where the
+    // frames put it, and they are laid out for the size that the display server gave, not the one that SDL asked for.
     int width = 0, height = 0;
     SDL_GetWindowSize(_window.get(), &width, &height);
-    return Renderer::fit(width, height).inverted().transformPoint({1.0 * x, 1.0 * y});
+    SDL_Point asked{}, laidOut = _renderer.get_outputSize();
+    SDL_GetRendererOutputSize(SDL_GetRenderer(_window.get()), &asked.x, &asked.y);
+    if (laidOut.x <= 0 || laidOut.y <= 0) laidOut = asked;
+    const double density = width > 0 ? 1.0 * asked.x / width : 1;
+    return Renderer::fit(laidOut.x, laidOut.y).inverted().transformPoint({density * x, density * y});
 }
 
 void Window::setIcon(const BitmapData& icon) {

@@ -31,19 +31,22 @@ SDL_Rect pixelsOf(const Rectangle& area) {
     return {toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)};
 }
 
-/// A pixel is drawn when its middle is covered, so these are all that the triangles can reach.
+/// A pixel is drawn when its middle is covered, so these are all that the triangles can reach. They are met with the
+/// clip before they become whole numbers, since a corner far off the window may lie beyond all of those.
 SDL_Rect pixelsCovered(std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
-    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    double left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
     for (const SDL_Vertex& vertex : vertices.subspan(1)) {
-        left = std::min(left, vertex.position.x);
-        right = std::max(right, vertex.position.x);
-        top = std::min(top, vertex.position.y);
-        bottom = std::max(bottom, vertex.position.y);
+        left = std::min<double>(left, vertex.position.x);
+        right = std::max<double>(right, vertex.position.x);
+        top = std::min<double>(top, vertex.position.y);
+        bottom = std::max<double>(bottom, vertex.position.y);
     }
-    const SDL_Rect covered{toInt(std::floor(left)), toInt(std::floor(top)), toInt(std::ceil(right) - std::floor(left)),
-                           toInt(std::ceil(bottom) - std::floor(top))};
-    SDL_Rect inside{};
-    return SDL_IntersectRect(&covered, &clip, &inside) ? inside : SDL_Rect{};
+    left = std::max(std::floor(left), 1.0 * clip.x);
+    top = std::max(std::floor(top), 1.0 * clip.y);
+    right = std::min(std::ceil(right), 1.0 * clip.x + clip.w);
+    bottom = std::min(std::ceil(bottom), 1.0 * clip.y + clip.h);
+    if (!(left < right && top < bottom)) return {};
+    return {toInt(left), toInt(top), toInt(right - left), toInt(bottom - top)};
 }
 
 }  // namespace

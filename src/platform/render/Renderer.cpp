@@ -28,7 +28,7 @@ Renderer::Renderer(SDL_Window& window, bool isSingleBuffer)
       _textures(*_renderer),
       _recorded(_textures),
       _shown(_textures),
-      _windowBuffer(isSingleBuffer) {}
+      _windowBuffer(window, isSingleBuffer) {}
 
 Matrix Renderer::fit(double width, double height) {
     const double scale = std::min(width / Stage::WIDTH, height / Stage::HEIGHT);
@@ -48,7 +48,7 @@ void Renderer::drawWhole() {
 }
 
 void Renderer::record(Stage& stage) {
-    SDL_GetRendererOutputSize(_renderer.get(), &_recordedSize.x, &_recordedSize.y);
+    _recordedSize = _windowBuffer.prepare(*_renderer);
     const std::uint64_t uploads = _textures.get_uploadCount();
     // A picture that cannot be read is reported, and left out of the frames that follow.
     runGuarded([&] { record(stage, fit(_recordedSize.x, _recordedSize.y)); });

@@ -37,6 +37,8 @@ public:
     bool get_isPreloading() const { return _preloader.get_isBusy(); }
     /// The draw calls of the frame that shows.
     std::size_t get_batchCount() const { return _shown.get_batchCount(); }
+    /// The size of the output that the latest frame was laid out for, in pixels; none before the first.
+    SDL_Point get_outputSize() const { return _recordedSize; }
     /// The pixels that the latest frame drew: all of the output's when it drew the whole frame.
     long long get_drawnArea() const { return _drawnArea; }
 

@@ -1,11 +1,10 @@
 #include "platform/render/WindowBuffer.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/core/Trace.h"
+#include "platform/render/LoadedLibrary.h"
 #include "platform/render/Regions.h"
 
 namespace platform {
@@ -28,11 +27,6 @@ using GlxQueryExtensionsString = const char* (*)(void* display, int screen);
 using GlxQueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
 using GlxCopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
-/// A library that SDL has loaded already; none is loaded here.
-void* loadedLibrary(const char* name) {
-    return dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
-}
-
 void* egl() {
     static void* const library = loadedLibrary("libEGL.so.1");
     return library;
@@ -41,11 +35,6 @@ void* egl() {
 void* glx() {
     static void* const library = loadedLibrary("libGL.so.1");
     return library;
-}
-
-template <class Function>
-Function symbol(void* library, const char* name) {
-    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 
 bool mentions(const char* extensions, const char* name) {
@@ -126,27 +115,50 @@ int WindowBuffer::get_age() {
     }
 }
 
-void WindowBuffer::show(SDL_Renderer& renderer, const Regions* regions) {
-    if (_way == Way::UNKNOWN_YET) findWay();
-    SDL_Point size{};
-    SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+SDL_Point WindowBuffer::prepare(SDL_Renderer& renderer) {
+    SDL_Point asked{};
+    SDL_GetRendererOutputSize(&renderer, &asked.x, &asked.y);
+    const SDL_Point size = _server.querySize().value_or(asked);
     if (size.x != _size.x || size.y != _size.y) _framesAtThisSize = 0;
     _size = size;
+    // SDL lays the output out at the size that it asked for, and OpenGL counts rows from the bottom.
+    const SDL_Rect drawable{0, asked.y - size.y, size.x, size.y};
+    SDL_RenderSetViewport(&renderer, &drawable);
+    return size;
+}
+
+bool WindowBuffer::isSettled() {
     _framesAtThisSize = std::min(_framesAtThisSize + 1, FRAMES_TO_SETTLE);
+    if (_framesAtThisSize < FRAMES_TO_SETTLE) return false;
+    // The size may have changed since the frame began, and the back buffer with it.
+    const SDL_Point size = _server.querySize().value_or(_size);
+    if (size.x == _size.x && size.y == _size.y) return true;
+    _framesAtThisSize = 0;
+    return false;
+}
+
+void WindowBuffer::show(SDL_Renderer& renderer, const Regions* regions) {
+    if (_way == Way::UNKNOWN_YET) findWay();
     // A frame in part needs a back buffer that holds the frame before, so it comes after a whole one that was copied.
-    if (_way != Way::COPY_REGIONS || _isSingleBuffer || _framesAtThisSize < FRAMES_TO_SETTLE ||
-        (regions && !_holdsLatestFrame)) {
+    if (_way != Way::COPY_REGIONS || _isSingleBuffer || !isSettled() || (regions && !_holdsLatestFrame)) {
         _holdsLatestFrame = false;
         return SDL_RenderPresent(&renderer);
     }
     SDL_RenderFlush(&renderer);
     // The back buffer holds the whole frame, so one copy around all regions does; each copy waits for the server.
-    SDL_Rect area{0, 0, size.x, size.y};
+    SDL_Rect area{0, 0, _size.x, _size.y};
     if (regions) {
         area = regions->get_rectangles().front();
         for (const SDL_Rect& region : regions->get_rectangles()) SDL_UnionRect(&area, &region, &area);
+        const SDL_Rect drawable{0, 0, _size.x, _size.y};
+        if (!SDL_IntersectRect(&area, &drawable, &area)) return;
     }
-    copy(area, size.y);
+    if (const auto error = _server.catchErrors([&] { copy(area, _size.y); })) {
+        trace("Drawing every frame whole from now on: the window refused a copy ({})", *error);
+        _way = Way::SWAP;
+        _holdsLatestFrame = false;
+        return SDL_RenderPresent(&renderer);
+    }
     _holdsLatestFrame = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/render/ServerWindow.h"
+
 namespace platform {
 
 class Regions;
@@ -13,8 +15,11 @@ class Regions;
 class WindowBuffer {
 public:
     /// An off-screen window draws into a single buffer, which always holds the frame drawn last.
-    explicit WindowBuffer(bool isSingleBuffer) : _isSingleBuffer(isSingleBuffer) {}
+    WindowBuffer(SDL_Window& window, bool isSingleBuffer) : _server(window), _isSingleBuffer(isSingleBuffer) {}
 
+    /// Makes the renderer draw across the whole drawable, at the size that the display server gives it, and returns
+    /// that size: it is not always the size that SDL asked for.
+    SDL_Point prepare(SDL_Renderer& renderer);
     /// 1 when the back buffer holds the frame drawn last, 2 for the one before, and 0 when it holds nothing to rely on.
     int get_age();
     /// Shows what has been drawn: only `regions`, or the whole output when they are null.
@@ -24,8 +29,11 @@ private:
     enum class Way { UNKNOWN_YET, SWAP, SWAP_TELLING_AGE, COPY_REGIONS };
 
     void findWay();
+    /// Whether the drawable has kept its size long enough to copy from, as it still has.
+    bool isSettled();
     void copy(const SDL_Rect& area, int outputHeight) const;
 
+    ServerWindow _server;
     bool _isSingleBuffer;
     Way _way = Way::UNKNOWN_YET;
     SDL_Point _size{};

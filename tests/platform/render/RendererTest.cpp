@@ -233,6 +233,31 @@ TEST(Renderer, RedrawsOnlyWhereTheCallsChangedAndShowsWhatAWholeDrawingShows) {
     EXPECT_EQ(renderer.get_drawnArea(), 480 * 800) << "the window lost what it showed";
 }
 
+TEST(Renderer, RedrawsAChangeToWhatReachesFarBeyondTheWindow) {
+    const struct {
+        const char* why;
+        Rectangle area;
+    } cases[] = {
+        {"from far to the left", {-3e9, 100, 3e9 + 200, 50}},
+        {"to far to the right", {100, 100, 3e9, 50}},
+        {"from far above to far below", {100, -5e9, 50, 1e10}},
+        {"far beyond every side", {-1e12, -1e12, 2e12, 2e12}},
+    };
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    for (const auto& row : cases) {
+        const auto shape = stage.addNew<Shape>();
+        fill(shape->get_graphics(), 0x00FF00, row.area);
+        renderer.invalidate();
+        renderer.present(stage);
+        shape->set_alpha(0.5);
+        EXPECT_TRUE(renderer.present(stage)) << row.why;
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "far")) << row.why;
+        shape->removeFromParent();
+    }
+}
+
 TEST(Renderer, PreloadsAPictureSkipsWhatItHidesAndLetsItGo) {
     constexpr const char* ISLAND = "img/island/main.jpg";
     Window window("Test", Window::Kind::OFFSCREEN);
