@@ -96,7 +96,8 @@ fs::path numberedName(const fs::path& folder, std::string_view stem, std::string
 
 std::optional<std::string> read(const fs::path& file) {
     const FileDescriptor opened = openRegular("read", file, file, O_RDONLY);
-    if (!opened && errno == ENOENT) return std::nullopt;
+    // A folder on the way that is a file (ENOTDIR) leaves no room for the file either.
+    if (!opened && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!opened) fail("read", file);
     std::string bytes;
     std::array<char, 16384> buffer;
