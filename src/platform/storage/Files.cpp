@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/StorageError.h"
 
 namespace platform::files {
@@ -109,6 +110,7 @@ std::optional<std::string> read(const fs::path& file) {
 }
 
 void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
+    DataFolderClaim::holdFor(file);
     const FileDescriptor folder = openFolder(file.parent_path());
     const fs::path temporary = file.string() + ".tmp";
     const FileDescriptor opened = openRegular("write", file, temporary, O_WRONLY | O_CREAT | O_TRUNC);
