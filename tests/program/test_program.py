@@ -225,9 +225,12 @@ class Program(ProgramCase):
         # The user comes first, so that it wins over any other of that number.
         passwd = self.home / "passwd"
         passwd.write_text(f"corvantis-player:x:{player}:{player}::{home}:/bin/sh\n" + Path("/etc/passwd").read_text())
+        # The right to read and search every folder lets the player reach a build that only root may read; it
+        # writes only where the player may.
         as_player = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
                      'mount --bind "$0" /etc/passwd && user=$1 && shift && '
-                     'exec setpriv --reuid=$user --regid=$user --clear-groups "$@"', passwd, str(player)]
+                     'exec setpriv --reuid=$user --regid=$user --clear-groups '
+                     '--inh-caps=+dac_read_search --ambient-caps=+dac_read_search "$@"', passwd, str(player)]
         reach = subprocess.run([*as_player, "test", "-x", os.path.abspath(PROGRAM)], stderr=subprocess.PIPE, text=True)
         if reach.returncode != 0:
             self.skipTest(f"the game cannot be started as another user here: {reach.stderr.strip()}")
