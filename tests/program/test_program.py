@@ -224,7 +224,12 @@ class Program(ProgramCase):
         subprocess.run(["chown", "-R", f"{player}:{player}", home, here, there], check=True)
         # The user comes first, so that it wins over any other of that number.
         passwd = self.home / "passwd"
-        passwd.write_text(f"corvantis-player:x:{player}:{player}::{home}:/bin/sh\n" + Path("/etc/passwd").read_text())
+
+        def give_home(folder):
+            entry = f"corvantis-player:x:{player}:{player}::{folder}:/bin/sh\n"
+            passwd.write_text(entry + Path("/etc/passwd").read_text())
+
+        give_home(home)
         # The right to read and search every folder lets the player reach a build that only root may read; it
         # writes only where the player may.
         as_player = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
@@ -251,6 +256,12 @@ class Program(ProgramCase):
                 reader.join()
                 self.assertEqual(game.wait(timeout=PATIENCE_SECONDS), 0)
                 self.assertEqual(list(folder.iterdir()), [])
+
+        # A user without a home folder has no place for the game but one that is named.
+        give_home("")
+        said = self.finish(self.launch(wrapper=as_player, folder_options=False, cwd=here, HOME=None), 1, patient=True)
+        self.assertIn("no home folder", said)
+        self.assertEqual(list(here.iterdir()), [])
 
     def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
         self.give_saved_game()
