@@ -29,8 +29,9 @@ bool isWithin(const fs::path& folder, const fs::path& file) {
 
 FileDescriptor lockOrRefuse(const fs::path& folder, std::string_view refusal) {
     std::optional<FileDescriptor> lock = files::tryLock(folder);
-    if (!lock)
+    if (!lock) {
         throw StorageError("{} {} the data folder {}", LaunchSettings::APPLICATION_NAME, refusal, folder.string());
+    }
     return std::move(*lock);
 }
 
@@ -52,8 +53,8 @@ void DataFolderClaim::holdFor(const fs::path& file) {
 
 void DataFolderClaim::hold() {
     const std::scoped_lock lock(_mutex);
-    struct stat onThePath {
-    }, held{};
+    struct stat onThePath {};
+    struct stat held {};
     if (::stat(_folder.c_str(), &onThePath) == 0 && ::fstat(_lock->get(), &held) == 0 &&
         onThePath.st_dev == held.st_dev && onThePath.st_ino == held.st_ino) {
         return;
