@@ -75,7 +75,8 @@ class ProgramCase(unittest.TestCase):
         self.file = self.data / "vaReskGames-Corvantis-Options.json"
 
     def give_saved_game(self, file=None):
-        (file or self.file).write_text(json.dumps({"payload": {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}}))
+        record = {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}
+        (file or self.file).write_text(json.dumps({"payload": record}))
 
     def record(self):
         return json.loads(self.file.read_text())["payload"]
@@ -222,10 +223,10 @@ class Program(ProgramCase):
         for folder in (here, there):
             folder.mkdir()
         subprocess.run(["chown", "-R", f"{player}:{player}", home, here, there], check=True)
-        # The user comes first, so that it wins over any other of that number.
         passwd = self.home / "passwd"
 
         def give_home(folder):
+            # The user comes first, so that it wins over any other of that number.
             entry = f"corvantis-player:x:{player}:{player}::{folder}:/bin/sh\n"
             passwd.write_text(entry + Path("/etc/passwd").read_text())
 
