@@ -131,17 +131,21 @@ class ProgramCase(unittest.TestCase):
         self.data.mkdir()
         self.file = self.data / "vaReskGames-Corvantis-Options.json"
 
-    def give_saved_game(self):
-        self.file.write_text(json.dumps({"payload": {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}}))
+    def give_saved_game(self, file=None):
+        record = {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}
+        (file or self.file).write_text(json.dumps({"payload": record}))
 
     def record(self):
         return json.loads(self.file.read_text())["payload"]
 
-    def launch(self, *arguments, wrapper=(), **variables):
+    def launch(self, *arguments, wrapper=(), folder_options=True, cwd=None, **variables):
+        """Starts the game; a variable given as None is left out."""
         environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_VIDEODRIVER": "offscreen",
                        "SDL_AUDIODRIVER": "dummy", "DBUS_SESSION_BUS_ADDRESS": "disabled:", **variables}
-        game = subprocess.Popen([*wrapper, PROGRAM, "--verbose", "--data-dir", self.data, *arguments], env=environment,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        environment = {name: value for name, value in environment.items() if value is not None}
+        folders = ["--data-dir", self.data] if folder_options else []
+        game = subprocess.Popen([*wrapper, os.path.abspath(PROGRAM), "--verbose", *folders, *arguments],
+                                env=environment, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self.addCleanup(game.__exit__, None, None, None)
         self.addCleanup(game.kill)
         return game
@@ -270,6 +274,87 @@ class Program(ProgramCase):
     def test_full_screen_without_a_window_manager_on_the_map(self):
         self.give_saved_game()
         self.press_full_screen_twice(ON_THE_MAP, MOST_SHARE_AN_IDLE_MAP_MOVES)
+
+    def test_a_start_with_its_outputs_closed_runs_and_ends_on_a_signal(self):
+        display = Display(self)
+        self.give_saved_game()
+        # As some launchers and desktop files start a program.
+        game = self.launch(wrapper=["sh", "-c", 'exec "$@" >&- 2>&-', "sh"], **display.variables())
+        self.assertTrue(self.wait_until(lambda: self.record()["playSessions"] == 2), "the start was not counted")
+        for stream in (1, 2):
+            self.assertEqual(os.readlink(f"/proc/{game.pid}/fd/{stream}"), "/dev/null")
+        self.assertTrue(self.wait_until(lambda: display.windows_mapped() > 0), "no window was heard")
+        watch = FolderWatch(self.data)
+        game.terminate()
+        watch.wait()
+        self.finish(game, 0, patient=True)
+        self.assertIn("player1", self.record()["scenariosIdleInfo"])
+
+    def test_a_data_folder_renamed_during_play_is_claimed_again(self):
+        self.give_saved_game()
+        game = self.launch()
+        self.wait_for_map(game)
+        self.data.rename(self.home / "renamed")
+        reader = self.keep_in_front(game, 0)
+        self.assertTrue(self.wait_until(self.file.exists), "the game did not save into a folder made anew")
+        self.assertIn("already running", self.finish(self.launch(), 1, patient=True))
+        game.terminate()
+        reader.join()
+        self.assertEqual(game.wait(timeout=PATIENCE_SECONDS), 0)
+        self.assertEqual(self.record()["premiumCoins"], DIAMONDS)
+        self.assertIn("player1", self.record()["scenariosIdleInfo"])
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root can play as another user, from a password file of its own")
+    def test_a_start_without_home_keeps_the_game_in_the_home_folder_of_the_user(self):
+        player = 4242
+        os.chmod(self.home, 0o755)
+        home, here, there = self.home / "player", self.home / "here", self.home / "there"
+        record = home / ".local/share/corvantis" / self.file.name
+        record.parent.mkdir(parents=True)
+        self.give_saved_game(record)
+        for folder in (here, there):
+            folder.mkdir()
+        subprocess.run(["chown", "-R", f"{player}:{player}", home, here, there], check=True)
+        passwd = self.home / "passwd"
+
+        def give_home(folder):
+            # The user comes first, so that it wins over any other of that number.
+            entry = f"corvantis-player:x:{player}:{player}::{folder}:/bin/sh\n"
+            passwd.write_text(entry + Path("/etc/passwd").read_text())
+
+        give_home(home)
+        # The right to read and search every folder lets the player reach a build that only root may read; it
+        # writes only where the player may.
+        as_player = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                     'mount --bind "$0" /etc/passwd && user=$1 && shift && '
+                     'exec setpriv --reuid=$user --regid=$user --clear-groups '
+                     '--inh-caps=+dac_read_search --ambient-caps=+dac_read_search "$@"', passwd, str(player)]
+        reach = subprocess.run([*as_player, "test", "-x", os.path.abspath(PROGRAM)], stderr=subprocess.PIPE, text=True)
+        if reach.returncode != 0:
+            self.skipTest(f"the game cannot be started as another user here: {reach.stderr.strip()}")
+        config_file = self.home / "config"
+        config_file.write_text("")
+
+        def sessions():
+            return json.loads(record.read_text())["payload"]["playSessions"]
+
+        for folder, variables in [(here, {"HOME": None}),
+                                  (there, {"HOME": "", "XDG_DATA_HOME": "data", "XDG_CONFIG_HOME": str(config_file)})]:
+            with self.subTest(**variables):
+                before = sessions()
+                game = self.launch(wrapper=as_player, folder_options=False, cwd=folder, **variables)
+                reader = self.keep_in_front(game, 0)
+                self.assertTrue(self.wait_until(lambda: sessions() == before + 1), "the start began another game")
+                game.terminate()
+                reader.join()
+                self.assertEqual(game.wait(timeout=PATIENCE_SECONDS), 0)
+                self.assertEqual(list(folder.iterdir()), [])
+
+        # A user without a home folder has no place for the game but one that is named.
+        give_home("")
+        said = self.finish(self.launch(wrapper=as_player, folder_options=False, cwd=here, HOME=None), 1, patient=True)
+        self.assertIn("no home folder", said)
+        self.assertEqual(list(here.iterdir()), [])
 
     def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
         self.give_saved_game()

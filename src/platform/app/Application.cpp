@@ -29,10 +29,14 @@ struct LaunchOptions {
 /// Gives the exit status when the command line itself ends the program.
 std::optional<int> parseOptions(int argc, const char* const* argv, LaunchOptions& options) {
     CLI::App parser(CORVANTIS_DESCRIPTION, "corvantis");
+    // An empty path is most likely a variable that was not set, and the default in its place would start afresh.
+    const auto notEmpty = [](const std::string& path) { return path.empty() ? "an empty path names nothing" : ""; };
     parser.add_option("--data-dir", options.dataFolder, "Folder of the saved game [$XDG_DATA_HOME/corvantis]")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(notEmpty);
     parser.add_option("--settings", options.settingsFile, "Settings file [$XDG_CONFIG_HOME/corvantis/settings.json]")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(notEmpty);
     parser.add_flag("--verbose", options.verbose, "Write the debug trace to stderr");
     parser.set_version_flag("--version", fmt::format("{} {}", LaunchSettings::APPLICATION_NAME, CORVANTIS_VERSION));
     try {

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/Links.h"
+#include "platform/services/UserFolders.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Value.h"
 
@@ -85,14 +84,6 @@ void apply(LaunchSettings& settings, const Value& file) {
     if (settings.makerCredit.url.empty()) settings.makerCredit.url = settings.makerUrl;
 }
 
-/// The game's folder under an XDG base directory, which by that standard counts only when it is absolute.
-fs::path userFolder(const char* variable, const char* underHome) {
-    const char* base = std::getenv(variable);
-    if (base && base[0] == '/') return fs::path(base) / "corvantis";
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / underHome / "corvantis";
-}
-
 }  // namespace
 
 LaunchSettings& LaunchSettings::get_instance() {
@@ -100,16 +91,21 @@ LaunchSettings& LaunchSettings::get_instance() {
 }
 
 LaunchSettings::LaunchSettings()
-    : dataFolder(userFolder("XDG_DATA_HOME", ".local/share")),
+    : dataFolder(userFolders::gameFolder("XDG_DATA_HOME", ".local/share").value_or(fs::path())),
       makerCredit{"", "The Corvantis team", "Drawn and built from scratch", "maker", ""},
       musicCredit{"Themes of the Four Realms", "the Corvantis team", "Played on the FluidR3 soundfont", "music", ""},
       soundCredit{"our own forge", "the Corvantis team", "Synthesised for this game", "sounds", ""} {}
 
 void LaunchSettings::load(const fs::path& dataFolderOption, const fs::path& settingsFileOption) {
     if (!dataFolderOption.empty()) dataFolder = fs::absolute(dataFolderOption);
+    if (dataFolder.empty()) {
+        throw Error("There is no home folder to keep the saved game in: set HOME, or name a folder with --data-dir");
+    }
 
     const bool named = !settingsFileOption.empty();
-    const fs::path file = named ? settingsFileOption : userFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+    const std::optional<fs::path> folder = userFolders::gameFolder("XDG_CONFIG_HOME", ".config");
+    if (!named && !folder) return;  // Without a home folder there is no default settings file.
+    const fs::path file = named ? settingsFileOption : *folder / "settings.json";
     const std::optional<std::string> text = files::read(file);
     try {
         if (!text && named) throw Error("there is no such file");

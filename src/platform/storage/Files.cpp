@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/StorageError.h"
 
 namespace platform::files {
@@ -96,7 +97,8 @@ fs::path numberedName(const fs::path& folder, std::string_view stem, std::string
 
 std::optional<std::string> read(const fs::path& file) {
     const FileDescriptor opened = openRegular("read", file, file, O_RDONLY);
-    if (!opened && errno == ENOENT) return std::nullopt;
+    // A folder on the way that is a file (ENOTDIR) leaves no room for the file either.
+    if (!opened && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!opened) fail("read", file);
     std::string bytes;
     std::array<char, 16384> buffer;
@@ -108,6 +110,7 @@ std::optional<std::string> read(const fs::path& file) {
 }
 
 void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
+    DataFolderClaim::holdFor(file);
     const FileDescriptor folder = openFolder(file.parent_path());
     const fs::path temporary = file.string() + ".tmp";
     const FileDescriptor opened = openRegular("write", file, temporary, O_WRONLY | O_CREAT | O_TRUNC);

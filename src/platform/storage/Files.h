@@ -14,7 +14,8 @@ namespace platform::files {
 std::optional<std::string> read(const std::filesystem::path& file);
 
 /// Replaces the file durably, creating its folder if need be. Wherever the write is cut or refused, the file holds
-/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named.
+/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named. Nothing
+/// is written into a data folder that another instance holds (DataFolderClaim).
 void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
 
 /// `folder/stem.extension`, or `folder/stem-2.extension` and so on when that is taken.

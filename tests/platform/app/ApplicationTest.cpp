@@ -35,6 +35,9 @@ TEST_F(ApplicationDeathTest, SaysInOneLineWhyItCannotStart) {
 TEST_F(ApplicationDeathTest, ReadsTheCommandLine) {
     EXPECT_EXIT(launch({"--version"}), ExitedWithCode(0), "^$");
     EXPECT_EXIT(launch({"--fast"}), ExitedWithCode(2), "--fast");
+    // An empty path is not the default: a start from an unset variable would begin a new game.
+    EXPECT_EXIT(launch({"--data-dir", ""}), ExitedWithCode(2), "--data-dir: an empty path names nothing");
+    EXPECT_EXIT(launch({"--settings", ""}), ExitedWithCode(2), "--settings: an empty path names nothing");
 
     const auto tellFolder = [] {
         trace("folder {}", LaunchSettings::get_instance().dataFolder.filename().string());

@@ -1,6 +1,11 @@
 #include "platform/services/LaunchSettings.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
@@ -36,6 +41,64 @@ TEST(LaunchSettings, OnlyANamedFileMustExist) {
     loadSettings(R"({"makerUrl": "https://maker.example", "musicCredit": {"author": "Ada"}})");
     EXPECT_EQ(settings.makerCredit.url, "https://maker.example");
     EXPECT_EQ(settings.musicCredit.author, "Ada");
+}
+
+/// Sets an environment variable, or unsets it for nothing, until it goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* before = std::getenv(name)) _before = before;
+        set(value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ~ScopedVariable() { set(_before); }
+
+private:
+    void set(const std::optional<std::string>& value) {
+        if (value) {
+            setenv(_name, value->c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+TEST(LaunchSettings, TakesOnlyAbsoluteFoldersAndTheHomeOfTheUserWithoutHome) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    const std::filesystem::path scratch = scratchFolder(), usersHome = user->pw_dir;
+    const struct {
+        const char* why;
+        std::optional<std::string> home, dataHome;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"an absolute XDG_DATA_HOME", "/elsewhere", scratch / "data", scratch / "data/corvantis"},
+        {"a relative XDG_DATA_HOME", scratch, "data", scratch / ".local/share/corvantis"},
+        {"no HOME", std::nullopt, std::nullopt, usersHome / ".local/share/corvantis"},
+        {"an empty HOME", "", "", usersHome / ".local/share/corvantis"},
+        {"a relative HOME", "player", std::nullopt, usersHome / ".local/share/corvantis"},
+    };
+    for (const auto& row : cases) {
+        const ScopedVariable home("HOME", row.home), dataHome("XDG_DATA_HOME", row.dataHome);
+        EXPECT_EQ(LaunchSettings().dataFolder, row.expected) << row.why;
+    }
+
+    // The settings file follows the same rule.
+    const ScopedVariable home("HOME", scratch.string()), configHome("XDG_CONFIG_HOME", "config");
+    files::write(scratch / ".config/corvantis/settings.json", R"({"makerUrl": "https://maker.example"})");
+    LaunchSettings settings;
+    settings.load({}, {});
+    EXPECT_EQ(settings.makerUrl, "https://maker.example");
+}
+
+TEST(LaunchSettings, AConfigFolderThatIsAFileMeansNoSettings) {
+    files::write(scratchFolder() / "config", "");
+    LaunchSettings& settings = LaunchSettings::get_instance();
+    settings.load({}, {});
+    EXPECT_EQ(settings.makerUrl, "");
 }
 
 TEST(LaunchSettings, AFaultNamesTheFileButQuotesNoValue) {

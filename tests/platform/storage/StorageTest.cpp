@@ -386,6 +386,31 @@ TEST(Storage, RefusesToStartOnAnUnreadableFileOrInAFolderInUse) {
     EXPECT_THAT(stored, ThrowsMessage<StorageError>(HasSubstr("already running")));
 }
 
+TEST(Storage, ADataFolderMadeAnewDuringPlayIsClaimedAgainOrLeftToTheGameThatHoldsIt) {
+    support::StageDriver driver;
+    const fs::path folder = LaunchSettings::get_instance().dataFolder;
+    StorageSlot slot("slot", "saved game");
+    const auto save = [&](const char* payload) {
+        slot.set("payload", payload);
+        return slot.flush();
+    };
+    ASSERT_TRUE(save("first"));
+
+    fs::rename(folder, folder.string() + "-renamed");
+    EXPECT_TRUE(save("second"));
+    EXPECT_FALSE(files::tryLock(folder)) << "a second game could use the folder made anew";
+    EXPECT_EQ(stored(), Value("second"));
+
+    // This time a second game comes first, and claims the new folder before this one writes.
+    fs::remove_all(folder);
+    const auto secondGame = files::tryLock(folder);
+    ASSERT_TRUE(secondGame);
+    EXPECT_FALSE(save("third"));
+    driver.step();
+    EXPECT_TRUE(driver.shows("could not be written"));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 /// Puts a file that is no regular one at `path`: `kind` is what the refusal calls it.
 void makeOddFile(std::string_view kind, const fs::path& path) {
     fs::create_directories(path.parent_path());
