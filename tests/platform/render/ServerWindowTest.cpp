@@ -1,4 +1,5 @@
 #include <X11/Xlib.h>
+#include <cerrno>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,20 @@ namespace {
 class OwnXServer {
 public:
     OwnXServer() {
+        // Servers that start at the same moment may race for a display number, and the loser gives up.
+        for (int attempt = 0; attempt < 5 && !_display; ++attempt) start();
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    ~OwnXServer() {
+        if (_display) XCloseDisplay(_display);
+        stop();
+    }
+
+    Display* get_display() const { return _display; }
+
+private:
+    void start() {
+        stop();
         int told[2];
         if (pipe(told) != 0) return;
         _server = fork();
@@ -29,21 +44,21 @@ public:
         }
         close(told[1]);
         char number[16] = "";
-        const ssize_t length = read(told[0], number, sizeof number - 1);
+        ssize_t length = -1;
+        do {
+            length = read(told[0], number, sizeof number - 1);
+        } while (length < 0 && errno == EINTR);
         close(told[0]);
         if (length > 0) _display = XOpenDisplay((":" + std::string(number, length - 1)).c_str());
     }
-    OwnXServer(const OwnXServer&) = delete;
-    ~OwnXServer() {
-        if (_display) XCloseDisplay(_display);
+
+    void stop() {
         if (_server <= 0) return;
         kill(_server, SIGTERM);
         waitpid(_server, nullptr, 0);
+        _server = -1;
     }
 
-    Display* get_display() const { return _display; }
-
-private:
     pid_t _server = -1;
     Display* _display = nullptr;
 };
