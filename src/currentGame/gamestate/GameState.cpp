@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "DEF.h"
 #include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/PlainForm.h"
 #include "currentGame/gamestate/RecordLimits.h"
+#include "currentGame/gamestate/RecordNames.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -62,11 +64,27 @@ struct GameState::Reading {
     const Value& object;
     bool anyMember = false;
     bool whole = true;
+    RecordNames names;
+    /// The members that the reading asked for, so that any other can be told from them.
+    std::set<std::string, std::less<>> askedFor;
 
     const Value* find(std::string_view name) {
+        askedFor.emplace(name);
         const Value* member = object.find(name);
         anyMember = anyMember || member;
         return member;
+    }
+
+    /// The game writes no member that it does not read, so one that nobody asked for comes from damage, such as a
+    /// changed letter in a name whose member then goes missing.
+    void checkForUnknownMembers() {
+        const auto* members = object.as<Value::Object>();
+        if (!members) return;
+        for (const auto& [name, member] : *members) {
+            if (askedFor.contains(name)) continue;
+            platform::trace("Skipped {}: no record has such a member", name);
+            whole = false;
+        }
     }
 
     template <class Target>
@@ -188,7 +206,8 @@ platform::Readability GameState::fromObject(const Value& value) {
     Reading reading{value};
     readPlainMembers(reading);
     readEncodedMembers(reading);
-    if (!dropUnreadableSnapshots()) reading.whole = false;
+    reading.checkForUnknownMembers();
+    if (!dropUnreadableSnapshots(reading.names)) reading.whole = false;
     if (!reading.anyMember) return platform::Readability::NONE;
     return reading.whole ? platform::Readability::WHOLE : platform::Readability::PART;
 }
@@ -235,6 +254,10 @@ void GameState::readEncodedMembers(Reading& reading) {
             income = 0;
             reading.whole = false;
         }
+        if (std::erase_if(*incomes, [](const auto& entry) { return !RecordNames::isRealm(entry.first); }) > 0) {
+            platform::trace("Skipped the incomes of realms that the game does not have");
+            reading.whole = false;
+        }
         globalIncomePerScenario = std::move(*incomes);
     }
     if (auto settings = reading.decode<Settings>("settings", "settings")) {
@@ -248,8 +271,14 @@ void GameState::readEncodedMembers(Reading& reading) {
     if (auto realms = reading.decode<decltype(scenariosIdleInfo)>("scenariosIdleInfo", "ScenariosIdleInfo")) {
         scenariosIdleInfo = std::move(*realms);
     }
-    if (!hasLegacyIdleInfo) return;
     if (auto legacy = reading.decode<Snapshots>("idleInfo", "Legacy idleInfo")) {
+        if (!hasLegacyIdleInfo) {
+            // Moved already: from then on the game writes it empty.
+            if (legacy->empty()) return;
+            platform::trace("Skipped idleInfo: its snapshots were moved to a realm before");
+            reading.whole = false;
+            return;
+        }
         Snapshots& realm = getScenarioIdleInfo(_currentScenario);
         // Every record has an empty `idleInfo`; one damaged flag must not put that in place of a played realm.
         if (!legacy->empty()) realm = std::move(*legacy);
@@ -258,12 +287,19 @@ void GameState::readEncodedMembers(Reading& reading) {
     }
 }
 
-bool GameState::dropUnreadableSnapshots() {
+bool GameState::dropUnreadableSnapshots(const RecordNames& names) {
     bool whole = true;
+    std::erase_if(scenariosIdleInfo, [&whole](const auto& realm) {
+        if (RecordNames::isRealm(realm.first)) return false;
+        platform::trace("Cannot Unserialize the realm {}: the game has no such realm", realm.first);
+        whole = false;
+        return true;
+    });
     for (auto& realm : scenariosIdleInfo) {
         std::erase_if(realm.second, [&](const auto& entry) {
             try {
-                MemberSnapshot::decodeWithoutRealm(entry.second);
+                if (!names.isMember(realm.first, entry.first)) throw platform::Error("the realm has no such member");
+                MemberSnapshot::decodeFor(entry.second, realm.first, names);
                 return false;
             } catch (const std::exception& error) {
                 platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm.first, error.what());

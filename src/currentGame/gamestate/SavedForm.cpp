@@ -1,8 +1,10 @@
 #include "currentGame/gamestate/SavedForm.h"
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
+#include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
 
 namespace currentGame::SavedForm {
@@ -94,14 +96,14 @@ SavedValue writeInstance(std::string_view path, std::span<const Field<Record>> f
     return instance;
 }
 
+/// A field that the class lacks is damage: the game writes none, and the field it stands for would keep its default.
 template <class Record>
 void readInstance(std::string_view path, std::span<const Field<Record>> fields, const SavedValue& value,
                   Record& record) {
-    for (const auto& stored : value.asInstance(path)) {
-        for (const auto& field : fields) {
-            if (stored.first != field.name) continue;
-            std::visit([&](auto member) { readField(stored.second, record.*member); }, field.member);
-        }
+    for (const auto& [name, stored] : value.asInstance(path)) {
+        const auto field = std::ranges::find_if(fields, [&name](const auto& known) { return name == known.name; });
+        if (field == fields.end()) throw platform::Error("A saved {} has no field {}", path, name);
+        std::visit([&](auto member) { readField(stored, record.*member); }, field->member);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "currentGame/settings/Settings.h"
 
 /// How the game's records become saved values and come back. `read` throws `platform::Error` for a value of the wrong
-/// kind. Fields that a stored instance lacks keep their value, and fields that the class lacks are ignored.
+/// kind, and for an instance with a field that its class lacks. Fields that a stored instance lacks keep their value.
 namespace currentGame::SavedForm {
 
 SavedValue write(const Settings& settings);

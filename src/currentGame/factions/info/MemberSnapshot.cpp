@@ -1,8 +1,10 @@
 #include "currentGame/factions/info/MemberSnapshot.h"
 
 #include <algorithm>
+#include <array>
 
 #include "currentGame/gamestate/RecordLimits.h"
+#include "currentGame/gamestate/RecordNames.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
 #include "currentGame/idle/IdleFactory.h"
@@ -16,8 +18,20 @@
 namespace currentGame {
 namespace {
 
+/// What a snapshot may hold. The game writes no other member, so one that is not here comes from damage.
+constexpr std::array<std::string_view, 9> MEMBERS = {"factories",      "productionSpots", "infrastructures",
+                                                     "resources",      "provincesOwned",  "unlockedProducts",
+                                                     "nextActionTime", "lastDate",        "doubledUntil"};
+
 void require(bool isSound, std::string_view what) {
     if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
+}
+
+void checkMembers(const SavedValue& object) {
+    for (const auto& [name, value] : object.asObject()) {
+        if (std::ranges::find(MEMBERS, name) == MEMBERS.end())
+            throw platform::Error("A snapshot has no member {}", name);
+    }
 }
 
 void checkBuilding(const std::string& id, const IdleBuldingStatus& status) {
@@ -49,9 +63,18 @@ void checkAgainstRealm(const MemberSnapshot& snapshot) {
     const EconomyState& economy = snapshot.economy;
     for (const auto& [id, status] : economy.factories) require(IdleFactory::get(id) != nullptr, id);
     for (const auto& [id, status] : economy.infrastructures) require(IdleInfrastructure::get(id) != nullptr, id);
+    for (const auto& [id, status] : economy.resources) require(IdleResource::get(id) != nullptr, id);
     for (const auto& id : snapshot.provincesOwned) {
         require(ProvincesManager::get_instance().getProvinceById(id) != nullptr, id);
     }
+}
+
+/// The keys of the maps, against the realm's tables.
+void checkKeys(const MemberSnapshot& snapshot, const std::string& realm, const RecordNames& names) {
+    const EconomyState& economy = snapshot.economy;
+    for (const auto& [id, status] : economy.factories) require(names.isFactory(realm, id), id);
+    for (const auto& [id, status] : economy.infrastructures) require(names.isInfrastructure(realm, id), id);
+    for (const auto& [id, status] : economy.resources) require(names.isResource(id), id);
 }
 
 /// Keeps the queue's length, and restores the rule that busy slots come first and train something known.
@@ -88,6 +111,7 @@ MemberSnapshot MemberSnapshot::decode(std::string_view text) {
 
 MemberSnapshot MemberSnapshot::decodeWithoutRealm(std::string_view text) {
     const SavedValue object = SavedText::decode(text);
+    checkMembers(object);
     MemberSnapshot snapshot;
     EconomyState& economy = snapshot.economy;
     SavedForm::read(object.member("factories"), economy.factories);
@@ -101,6 +125,12 @@ MemberSnapshot MemberSnapshot::decodeWithoutRealm(std::string_view text) {
     if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
         economy.doubledUntil = doubledUntil->asDate();
     checkAmounts(snapshot);
+    return snapshot;
+}
+
+MemberSnapshot MemberSnapshot::decodeFor(std::string_view text, const std::string& realm, const RecordNames& names) {
+    MemberSnapshot snapshot = decodeWithoutRealm(text);
+    checkKeys(snapshot, realm, names);
     return snapshot;
 }
 
