@@ -100,10 +100,11 @@ SavedValue writeInstance(std::string_view path, std::span<const Field<Record>> f
 template <class Record>
 void readInstance(std::string_view path, std::span<const Field<Record>> fields, const SavedValue& value,
                   Record& record) {
-    for (const auto& [name, stored] : value.asInstance(path)) {
-        const auto field = std::ranges::find_if(fields, [&name](const auto& known) { return name == known.name; });
-        if (field == fields.end()) throw platform::Error("A saved {} has no field {}", path, name);
-        std::visit([&](auto member) { readField(stored, record.*member); }, field->member);
+    for (const auto& stored : value.asInstance(path)) {
+        const auto field =
+            std::ranges::find_if(fields, [&stored](const auto& known) { return stored.first == known.name; });
+        if (field == fields.end()) throw platform::Error("A saved {} has no field {}", path, stored.first);
+        std::visit([&](auto member) { readField(stored.second, record.*member); }, field->member);
     }
 }
 
