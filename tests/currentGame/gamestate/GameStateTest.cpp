@@ -250,7 +250,8 @@ TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
     // One changed letter in a name that the game writes: it is never read, and what it named keeps its default.
     const auto renamed = [&sound](std::string_view from, std::string_view to) {
         Value::Object members;
-        for (const auto& [name, member] : *sound.as<Value::Object>()) members.emplace_back(name == from ? to : name, member);
+        for (const auto& [name, member] : *sound.as<Value::Object>())
+            members.emplace_back(name == from ? to : name, member);
         return Value(members);
     };
     const auto withPlain = [&sound](const char* name, const char* from, const char* to) {
@@ -295,11 +296,10 @@ TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
          Readability::PART},
         {"a member that the realm lacks", damaged("scenariosIdleInfo", bite("y7:player1", "y7:playex1")),
          Readability::PART},
-        {"the income of a realm that the game lacks",
-         damaged("globalIncomePerScenario", bite("y4:MAIN", "y4:MAIX")), Readability::PART},
-        {"the winner of a duel renamed", withPlain("battleInProgress", "winner", "winnex"), Readability::PART},
-        {"the units of an expedition renamed", withPlain("expeditionInProgress", "units", "unitx"),
+        {"the income of a realm that the game lacks", damaged("globalIncomePerScenario", bite("y4:MAIN", "y4:MAIX")),
          Readability::PART},
+        {"the winner of a duel renamed", withPlain("battleInProgress", "winner", "winnex"), Readability::PART},
+        {"the units of an expedition renamed", withPlain("expeditionInProgress", "units", "unitx"), Readability::PART},
         {"snapshots left to move after the move", movedTwice, Readability::PART},
         {"a level renamed in a snapshot", inSnapshot("y5:owned", "y5:owxed"), Readability::PART},
         {"a unit that the tables lack", inSnapshot("SOLDIER", "SOLDIEX"), Readability::PART},
