@@ -161,6 +161,7 @@ TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
         {"a snapshot with infinite money", infiniteMoney, 1},
         {"restart coins that are not a number", withRecord([](GameState& record) { record.restartCoins = NAN; }), 0,
          true},
+        {"a flag renamed in the player's snapshot", withPlayerSnapshot("y6:canBuy", "y6:canBux"), 0, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);

@@ -15,6 +15,7 @@
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/scenarios/ScenariosEnum.h"
 #include "platform/core/Error.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
 #include "varesk/gamestate/GameStateManager.h"
 #include "varesk/media/MediaPlayer.h"
@@ -116,7 +117,14 @@ struct GameState::Reading {
         if (!member) return std::nullopt;
         const auto* text = member->as<std::string>();
         try {
-            return SavedForm::readAs<Record>(SavedText::decode(text ? std::string_view(*text) : std::string_view()));
+            const SavedValue decoded = SavedText::decode(text ? std::string_view(*text) : std::string_view());
+            std::vector<std::string> unknown;
+            SavedForm::addUnknownFields(decoded, unknown);
+            if (!unknown.empty()) {
+                platform::trace("Skipped in {} what no record has: {}", label, platform::join(unknown, ", "));
+                whole = false;
+            }
+            return SavedForm::readAs<Record>(decoded);
         } catch (const std::exception&) {
             platform::trace("Cannot Unserialize {}", label);
             whole = false;
@@ -295,19 +303,27 @@ bool GameState::dropUnreadableSnapshots(const RecordNames& names) {
         whole = false;
         return true;
     });
-    for (auto& realm : scenariosIdleInfo) {
-        std::erase_if(realm.second, [&](const auto& entry) {
+    for (auto& [realm, snapshots] : scenariosIdleInfo) {
+        for (auto entry = snapshots.begin(); entry != snapshots.end();) {
+            const auto& [member, text] = *entry;
             try {
-                if (!names.isMember(realm.first, entry.first)) throw platform::Error("the realm has no such member");
-                MemberSnapshot::decodeFor(entry.second, realm.first, names);
-                return false;
+                if (!names.isMember(realm, member)) throw platform::Error("the realm has no such member");
+                const MemberSnapshot::Reading reading = MemberSnapshot::readFor(text, realm, names);
+                if (!reading.unknownNames.empty()) {
+                    // Written again without them, so that the next start does not find them, whatever realm it enters.
+                    platform::trace("Skipped in {} in {} what no snapshot has: {}", member, realm,
+                                    platform::join(reading.unknownNames, ", "));
+                    entry->second = reading.snapshot.encode();
+                    whole = false;
+                }
+                ++entry;
             } catch (const std::exception& error) {
-                platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm.first, error.what());
-                _droppedSnapshots.push_back(fmt::format("{} in {}", entry.first, realm.first));
+                platform::trace("Cannot Unserialize {} in {}: {}", member, realm, error.what());
+                _droppedSnapshots.push_back(fmt::format("{} in {}", member, realm));
                 whole = false;
-                return true;
+                entry = snapshots.erase(entry);
             }
-        });
+        }
     }
     return whole;
 }

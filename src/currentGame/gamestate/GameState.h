@@ -51,8 +51,8 @@ public:
     platform::Value toObject() const override;
     /// A member that is absent, of the wrong kind, undecodable or a number that play cannot make keeps its value in
     /// memory. A snapshot that cannot be decoded, or holds such a number, is dropped, as its member would start
-    /// afresh in any case. So is one under a realm or member that the game lacks, or that holds a name that the game
-    /// never writes. Only the absent members leave the record whole, and only when no unknown name stands beside.
+    /// afresh in any case, and so is one under a realm or member that the game lacks. A name that the game never writes
+    /// is passed over. Only the absent members leave the record whole, and only when no unknown name stands beside.
     platform::Readability fromObject(const platform::Value& value) override;
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
@@ -122,8 +122,8 @@ private:
 
     void readPlainMembers(Reading& reading);
     void readEncodedMembers(Reading& reading);
-    /// Drops the snapshots that cannot be decoded, or stand under a realm or member that the tables lack. False when
-    /// there was one to drop.
+    /// Drops the snapshots that cannot be decoded, or stand under a realm or member that the tables lack, and writes
+    /// those that hold names that the game never writes again without them. False when there was one of either.
     bool dropUnreadableSnapshots(const RecordNames& names);
 
     std::vector<std::string> _droppedSnapshots;

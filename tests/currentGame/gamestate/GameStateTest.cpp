@@ -323,6 +323,31 @@ TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
     EXPECT_EQ(record.scenariosIdleInfo, playedRecord().scenariosIdleInfo) << "only the broken snapshot is dropped";
 }
 
+TEST(GameState, ANameThatTheGameNeverWritesCostsOnlyWhatItNamed) {
+    GameState stored = playedRecord();
+    MemberSnapshot soldiers;
+    soldiers.economy.factories.set("LONGHOUSE", {{.owned = 4}});
+    soldiers.economy.resources.set("SOLDIER", {.owned = 40, .canBuy = true});
+    soldiers.economy.resources.set("PEASANT", {.owned = 3});
+    std::string& text = stored.getScenarioIdleInfo("FROZEN")["cpu2"];
+    text = platform::replaceAll(platform::replaceAll(soldiers.encode(), "y7:PEASANT", "y7:PEASANX"), "y6:canBuy",
+                                "y6:canBux");
+    Value object = stored.toObject();
+    object.set("settings",
+               platform::replaceAll(*object.find("settings")->as<std::string>(), "musicEnabled", "musicEnablex"));
+
+    GameState record;
+    ASSERT_EQ(record.fromObject(object), Readability::PART);
+    EXPECT_EQ(record.get_settings().difficulty, DifficultyMode::DIFFICULT_HARD) << "the other settings stay";
+    EXPECT_TRUE(record.get_settings().musicEnabled);
+    const MemberSnapshot read = MemberSnapshot::decodeWithoutRealm(record.getScenarioIdleInfo("FROZEN")["cpu2"]);
+    EXPECT_EQ(read.economy.factories.at("LONGHOUSE").owned, 4);
+    EXPECT_EQ(read.economy.resources.at("SOLDIER").owned, 40);
+    EXPECT_FALSE(read.economy.resources.at("SOLDIER").canBuy);
+    EXPECT_EQ(read.economy.resources.keys(), std::vector<std::string>{"SOLDIER"}) << "the unknown unit is dropped";
+    EXPECT_EQ(record.fromObject(record.toObject()), Readability::WHOLE) << "the next save holds no unknown name";
+}
+
 TEST(GameState, PowerRestartWipesTheCampaignOnly) {
     GameState record = playedRecord();
     record.powerRestart();

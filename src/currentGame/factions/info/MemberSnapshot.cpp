@@ -27,10 +27,9 @@ void require(bool isSound, std::string_view what) {
     if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
 }
 
-void checkMembers(const SavedValue& object) {
-    for (const auto& [name, value] : object.asObject()) {
-        if (std::ranges::find(MEMBERS, name) == MEMBERS.end())
-            throw platform::Error("A snapshot has no member {}", name);
+void addUnknownMembers(const SavedValue& object, std::vector<std::string>& unknown) {
+    for (const auto& member : object.asObject()) {
+        if (std::ranges::find(MEMBERS, member.first) == MEMBERS.end()) unknown.push_back(member.first);
     }
 }
 
@@ -63,18 +62,36 @@ void checkAgainstRealm(const MemberSnapshot& snapshot) {
     const EconomyState& economy = snapshot.economy;
     for (const auto& [id, status] : economy.factories) require(IdleFactory::get(id) != nullptr, id);
     for (const auto& [id, status] : economy.infrastructures) require(IdleInfrastructure::get(id) != nullptr, id);
-    for (const auto& [id, status] : economy.resources) require(IdleResource::get(id) != nullptr, id);
     for (const auto& id : snapshot.provincesOwned) {
         require(ProvincesManager::get_instance().getProvinceById(id) != nullptr, id);
     }
 }
 
-/// The keys of the maps, against the realm's tables.
-void checkKeys(const MemberSnapshot& snapshot, const std::string& realm, const RecordNames& names) {
-    const EconomyState& economy = snapshot.economy;
-    for (const auto& [id, status] : economy.factories) require(names.isFactory(realm, id), id);
-    for (const auto& [id, status] : economy.infrastructures) require(names.isInfrastructure(realm, id), id);
-    for (const auto& [id, status] : economy.resources) require(names.isResource(id), id);
+/// Drops the resources that `isKnown` does not know, and adds their ids to `dropped`.
+void dropUnknownResources(EconomyState& economy, const auto& isKnown, std::vector<std::string>& dropped) {
+    for (const std::string& id : economy.resources.keys()) {
+        if (isKnown(id)) continue;
+        economy.resources.erase(id);
+        dropped.push_back(id);
+    }
+}
+
+/// Reads a decoded snapshot; what it holds beside its members is passed over.
+MemberSnapshot readSnapshot(const SavedValue& object) {
+    MemberSnapshot snapshot;
+    EconomyState& economy = snapshot.economy;
+    SavedForm::read(object.member("factories"), economy.factories);
+    SavedForm::read(object.member("productionSpots"), economy.productionSpots);
+    SavedForm::read(object.member("infrastructures"), economy.infrastructures);
+    SavedForm::read(object.member("resources"), economy.resources);
+    SavedForm::read(object.member("provincesOwned"), snapshot.provincesOwned);
+    SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
+    snapshot.nextActionTime = object.member("nextActionTime").asNumber();
+    economy.lastDate = object.member("lastDate").asDate();
+    if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
+        economy.doubledUntil = doubledUntil->asDate();
+    checkAmounts(snapshot);
+    return snapshot;
 }
 
 /// Keeps the queue's length, and restores the rule that busy slots come first and train something known.
@@ -105,33 +122,30 @@ std::string MemberSnapshot::encode() const {
 MemberSnapshot MemberSnapshot::decode(std::string_view text) {
     MemberSnapshot snapshot = decodeWithoutRealm(text);
     checkAgainstRealm(snapshot);
+    std::vector<std::string> dropped;  // Told when the record was read.
+    dropUnknownResources(
+        snapshot.economy, [](const std::string& id) { return IdleResource::get(id) != nullptr; }, dropped);
     tidyQueue(snapshot.economy.productionSpots);
     return snapshot;
 }
 
 MemberSnapshot MemberSnapshot::decodeWithoutRealm(std::string_view text) {
-    const SavedValue object = SavedText::decode(text);
-    checkMembers(object);
-    MemberSnapshot snapshot;
-    EconomyState& economy = snapshot.economy;
-    SavedForm::read(object.member("factories"), economy.factories);
-    SavedForm::read(object.member("productionSpots"), economy.productionSpots);
-    SavedForm::read(object.member("infrastructures"), economy.infrastructures);
-    SavedForm::read(object.member("resources"), economy.resources);
-    SavedForm::read(object.member("provincesOwned"), snapshot.provincesOwned);
-    SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
-    snapshot.nextActionTime = object.member("nextActionTime").asNumber();
-    economy.lastDate = object.member("lastDate").asDate();
-    if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
-        economy.doubledUntil = doubledUntil->asDate();
-    checkAmounts(snapshot);
-    return snapshot;
+    return readSnapshot(SavedText::decode(text));
 }
 
-MemberSnapshot MemberSnapshot::decodeFor(std::string_view text, const std::string& realm, const RecordNames& names) {
-    MemberSnapshot snapshot = decodeWithoutRealm(text);
-    checkKeys(snapshot, realm, names);
-    return snapshot;
+MemberSnapshot::Reading MemberSnapshot::readFor(std::string_view text, const std::string& realm,
+                                                const RecordNames& names) {
+    const SavedValue object = SavedText::decode(text);
+    Reading reading{readSnapshot(object), {}};
+    const EconomyState& economy = reading.snapshot.economy;
+    for (const auto& [id, status] : economy.factories) require(names.isFactory(realm, id), id);
+    for (const auto& [id, status] : economy.infrastructures) require(names.isInfrastructure(realm, id), id);
+    addUnknownMembers(object, reading.unknownNames);
+    SavedForm::addUnknownFields(object, reading.unknownNames);
+    dropUnknownResources(
+        reading.snapshot.economy, [&names](const std::string& id) { return names.isResource(id); },
+        reading.unknownNames);
+    return reading;
 }
 
 }  // namespace currentGame
