@@ -1,8 +1,14 @@
 // The file of the saved game: whatever it holds must lead into a realm that can be played and saved, and whatever of
 // it the game could not use must stay in the data folder as it was.
-#include <algorithm>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/gamestate/SavedText.h"
 #include "currentGame/states/campaign/StateInitScenario.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/HeapGrowth.h"
@@ -40,6 +46,66 @@ bool readsWhole(std::string_view text) {
     if (!fuzz::accepts([&] { file = Value::fromJson(text); })) return false;
     const Value* payload = file.find("payload");
     return payload && GameState().fromObject(*payload) == platform::Readability::WHOLE;
+}
+
+using Names = std::set<std::string>;
+
+void addNames(const SavedValue& value, Names& names);
+
+/// A string may hold a saved text, as the record's encoded members and the snapshots do.
+void addNamesOfText(const std::string& text, Names& names) {
+    SavedValue decoded;
+    if (fuzz::accepts([&] { decoded = SavedText::decode(text); })) addNames(decoded, names);
+}
+
+void addNames(const SavedValue::Members& members, Names& names) {
+    for (const auto& [name, member] : members) {
+        names.insert(name);
+        addNames(member, names);
+    }
+}
+
+/// The members of its objects, the keys of its maps and the fields of its instances, at any depth.
+void addNames(const SavedValue& value, Names& names) {
+    const auto& data = value.get_data();
+    if (const auto* text = std::get_if<std::string>(&data)) addNamesOfText(*text, names);
+    if (const auto* array = std::get_if<SavedValue::Array>(&data)) {
+        for (const SavedValue& element : *array) addNames(element, names);
+    }
+    if (const auto* object = std::get_if<SavedValue::Object>(&data)) addNames(object->members, names);
+    if (const auto* map = std::get_if<SavedValue::Map>(&data)) addNames(map->entries, names);
+    if (const auto* instance = std::get_if<SavedValue::Instance>(&data)) addNames(instance->fields, names);
+}
+
+void addNames(const Value& value, Names& names) {
+    if (const auto* text = value.as<std::string>()) addNamesOfText(*text, names);
+    if (const auto* array = value.as<Value::Array>()) {
+        for (const Value& element : *array) addNames(element, names);
+    }
+    if (const auto* object = value.as<Value::Object>()) {
+        for (const auto& [name, member] : *object) {
+            names.insert(name);
+            addNames(member, names);
+        }
+    }
+}
+
+/// The names in a stored record that the game would not write back after reading it: with every member's snapshot
+/// as the member would save it once restored. The game writes every name that it reads, so these went unread.
+Names unreadNames(const Value& payload) {
+    GameState record;
+    record.fromObject(payload);
+    for (auto& [realm, snapshots] : record.scenariosIdleInfo) {
+        for (auto& [member, text] : snapshots) text = MemberSnapshot::decodeWithoutRealm(text).encode();
+    }
+    Names stored, written;
+    addNames(payload, stored);
+    addNames(record.toObject(), written);
+    // Written only while they mean something: an expedition that is none, a duel without a winner, nothing doubled.
+    for (const char* optional : {"expeditionInProgress", "winner", "doubledUntil"}) stored.erase(optional);
+    Names unread;
+    std::ranges::set_difference(stored, written, std::inserter(unread, unread.end()));
+    return unread;
 }
 
 bool isKept(std::string_view bytes) {
@@ -89,6 +155,12 @@ void fuzz::run(std::string_view input) {
 
     if ((!readsWhole(input) || log.contains("afresh")) && !isKept(input)) {
         throw std::logic_error("The game lost a file that it could not read whole");
+    }
+    if (readsWhole(input) && !log.contains("afresh")) {
+        if (const Names unread = unreadNames(*Value::fromJson(input).find("payload")); !unread.empty()) {
+            throw std::logic_error(
+                fmt::format("A start read a record as whole, and left unread: {}", fmt::join(unread, ", ")));
+        }
     }
     if (!readsWhole(*platform::files::read(inDataFolder("vaReskGames-Corvantis-Options.json")))) {
         throw std::logic_error("The game saved a record that it cannot read whole");

@@ -93,6 +93,48 @@ TEST_F(DamagedRecord, AFileWithoutAUsablePayloadOrWithAnUndecodableRealmGoesOnWi
     }
 }
 
+TEST_F(DamagedRecord, ANameThatTheGameNeverWritesIsDamageAndTheBackupIsUsed) {
+    const std::string good = *platform::files::read(file());
+    const auto inRecord = [&good](std::string_view from, std::string_view to) {
+        const std::string bitten = platform::replaceAll(good, from, to);
+        EXPECT_NE(bitten, good) << from;
+        return bitten;
+    };
+    const auto inPlayerSnapshot = [](std::string_view from, std::string_view to) {
+        return withRecord([=](GameState& record) {
+            std::string& snapshot = record.getScenarioIdleInfo("MAIN")["player1"];
+            snapshot = platform::replaceAll(snapshot, from, to);
+        });
+    };
+    const struct {
+        const char* why;
+        std::string bitten;
+    } cases[] = {
+        // Later uses of a string refer to its first, so one byte changes every building level, count and the money.
+        {"the first level of the player's snapshot", inPlayerSnapshot("y5:owned", "y5:owxed")},
+        {"the player's soldiers", inPlayerSnapshot("SOLDIER", "SOLDIEX")},
+        {"the current realm", inRecord("\"currentScenario\"", "\"currentScenarix\"")},
+        {"the realms", inRecord("\"scenariosIdleInfo\"", "\"scenariosIdleInxo\"")},
+        {"the player among the realm's members", inRecord("y7:player1", "y7:playex1")},
+        {"a setting", inRecord("y12:musicEnabled", "y12:musicEnablex")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        for (int round = 0; round < 2; ++round) {
+            if (round == 0) {
+                platform::files::write(file(), row.bitten);
+                platform::files::write(backup(), good);
+            }
+            start();
+            EXPECT_EQ(toldOfDamage(), round == 0);
+            closeSummary();
+            EXPECT_EQ(ownerOf("P2"), "player1");
+            close();
+        }
+        EXPECT_EQ(std::ranges::count(keptFiles(), row.bitten), 1) << "kept once, as it was";
+    }
+}
+
 TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
     const auto withPlayerSnapshot = [](std::string_view from, std::string_view to) {
         return withRecord([=](GameState& record) {
@@ -119,6 +161,7 @@ TEST_F(DamagedRecord, WhatCannotBeReadIsKeptAsReadAndToldOnce) {
         {"a snapshot with infinite money", infiniteMoney, 1},
         {"restart coins that are not a number", withRecord([](GameState& record) { record.restartCoins = NAN; }), 0,
          true},
+        {"a flag renamed in the player's snapshot", withPlayerSnapshot("y6:canBuy", "y6:canBux"), 0, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);

@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "DEF.h"
 #include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/PlainForm.h"
 #include "currentGame/gamestate/RecordLimits.h"
+#include "currentGame/gamestate/RecordNames.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/scenarios/ScenariosEnum.h"
 #include "platform/core/Error.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
 #include "varesk/gamestate/GameStateManager.h"
 #include "varesk/media/MediaPlayer.h"
@@ -62,11 +65,27 @@ struct GameState::Reading {
     const Value& object;
     bool anyMember = false;
     bool whole = true;
+    RecordNames names;
+    /// The members that the reading asked for, so that any other can be told from them.
+    std::set<std::string, std::less<>> askedFor;
 
     const Value* find(std::string_view name) {
+        askedFor.emplace(name);
         const Value* member = object.find(name);
         anyMember = anyMember || member;
         return member;
+    }
+
+    /// The game writes no member that it does not read, so one that nobody asked for comes from damage, such as a
+    /// changed letter in a name whose member then goes missing.
+    void checkForUnknownMembers() {
+        const auto* members = object.as<Value::Object>();
+        if (!members) return;
+        for (const auto& [name, member] : *members) {
+            if (askedFor.contains(name)) continue;
+            platform::trace("Skipped {}: no record has such a member", name);
+            whole = false;
+        }
     }
 
     template <class Target>
@@ -98,7 +117,14 @@ struct GameState::Reading {
         if (!member) return std::nullopt;
         const auto* text = member->as<std::string>();
         try {
-            return SavedForm::readAs<Record>(SavedText::decode(text ? std::string_view(*text) : std::string_view()));
+            const SavedValue decoded = SavedText::decode(text ? std::string_view(*text) : std::string_view());
+            std::vector<std::string> unknown;
+            SavedForm::addUnknownFields(decoded, unknown);
+            if (!unknown.empty()) {
+                platform::trace("Skipped in {} what no record has: {}", label, platform::join(unknown, ", "));
+                whole = false;
+            }
+            return SavedForm::readAs<Record>(decoded);
         } catch (const std::exception&) {
             platform::trace("Cannot Unserialize {}", label);
             whole = false;
@@ -188,7 +214,8 @@ platform::Readability GameState::fromObject(const Value& value) {
     Reading reading{value};
     readPlainMembers(reading);
     readEncodedMembers(reading);
-    if (!dropUnreadableSnapshots()) reading.whole = false;
+    reading.checkForUnknownMembers();
+    if (!dropUnreadableSnapshots(reading.names)) reading.whole = false;
     if (!reading.anyMember) return platform::Readability::NONE;
     return reading.whole ? platform::Readability::WHOLE : platform::Readability::PART;
 }
@@ -235,6 +262,10 @@ void GameState::readEncodedMembers(Reading& reading) {
             income = 0;
             reading.whole = false;
         }
+        if (std::erase_if(*incomes, [](const auto& entry) { return !RecordNames::isRealm(entry.first); }) > 0) {
+            platform::trace("Skipped the incomes of realms that the game does not have");
+            reading.whole = false;
+        }
         globalIncomePerScenario = std::move(*incomes);
     }
     if (auto settings = reading.decode<Settings>("settings", "settings")) {
@@ -248,8 +279,14 @@ void GameState::readEncodedMembers(Reading& reading) {
     if (auto realms = reading.decode<decltype(scenariosIdleInfo)>("scenariosIdleInfo", "ScenariosIdleInfo")) {
         scenariosIdleInfo = std::move(*realms);
     }
-    if (!hasLegacyIdleInfo) return;
     if (auto legacy = reading.decode<Snapshots>("idleInfo", "Legacy idleInfo")) {
+        if (!hasLegacyIdleInfo) {
+            // Moved already: from then on the game writes it empty.
+            if (legacy->empty()) return;
+            platform::trace("Skipped idleInfo: its snapshots were moved to a realm before");
+            reading.whole = false;
+            return;
+        }
         Snapshots& realm = getScenarioIdleInfo(_currentScenario);
         // Every record has an empty `idleInfo`; one damaged flag must not put that in place of a played realm.
         if (!legacy->empty()) realm = std::move(*legacy);
@@ -258,20 +295,35 @@ void GameState::readEncodedMembers(Reading& reading) {
     }
 }
 
-bool GameState::dropUnreadableSnapshots() {
+bool GameState::dropUnreadableSnapshots(const RecordNames& names) {
     bool whole = true;
-    for (auto& realm : scenariosIdleInfo) {
-        std::erase_if(realm.second, [&](const auto& entry) {
+    std::erase_if(scenariosIdleInfo, [&whole](const auto& realm) {
+        if (RecordNames::isRealm(realm.first)) return false;
+        platform::trace("Cannot Unserialize the realm {}: the game has no such realm", realm.first);
+        whole = false;
+        return true;
+    });
+    for (auto& [realm, snapshots] : scenariosIdleInfo) {
+        for (auto entry = snapshots.begin(); entry != snapshots.end();) {
+            const auto& [member, text] = *entry;
             try {
-                MemberSnapshot::decodeWithoutRealm(entry.second);
-                return false;
+                if (!names.isMember(realm, member)) throw platform::Error("the realm has no such member");
+                const MemberSnapshot::Reading reading = MemberSnapshot::readFor(text, realm, names);
+                if (!reading.unknownNames.empty()) {
+                    // Written again without them, so that the next start does not find them, whatever realm it enters.
+                    platform::trace("Skipped in {} in {} what no snapshot has: {}", member, realm,
+                                    platform::join(reading.unknownNames, ", "));
+                    entry->second = reading.snapshot.encode();
+                    whole = false;
+                }
+                ++entry;
             } catch (const std::exception& error) {
-                platform::trace("Cannot Unserialize {} in {}: {}", entry.first, realm.first, error.what());
-                _droppedSnapshots.push_back(fmt::format("{} in {}", entry.first, realm.first));
+                platform::trace("Cannot Unserialize {} in {}: {}", member, realm, error.what());
+                _droppedSnapshots.push_back(fmt::format("{} in {}", member, realm));
                 whole = false;
-                return true;
+                entry = snapshots.erase(entry);
             }
-        });
+        }
     }
     return whole;
 }

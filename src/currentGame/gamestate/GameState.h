@@ -11,6 +11,8 @@
 
 namespace currentGame {
 
+class RecordNames;
+
 /// A duel that was started and whose result screen has not been left yet.
 struct BattleRecord {
     std::string province;
@@ -49,7 +51,8 @@ public:
     platform::Value toObject() const override;
     /// A member that is absent, of the wrong kind, undecodable or a number that play cannot make keeps its value in
     /// memory. A snapshot that cannot be decoded, or holds such a number, is dropped, as its member would start
-    /// afresh in any case. Only the absent members leave the record whole.
+    /// afresh in any case, and so is one under a realm or member that the game lacks. A name that the game never writes
+    /// is passed over. Only the absent members leave the record whole, and only when no unknown name stands beside.
     platform::Readability fromObject(const platform::Value& value) override;
     void reset() override {}
     std::vector<std::string> get_achievements() const override { return {}; }
@@ -119,8 +122,9 @@ private:
 
     void readPlainMembers(Reading& reading);
     void readEncodedMembers(Reading& reading);
-    /// False when there was one to drop.
-    bool dropUnreadableSnapshots();
+    /// Drops the snapshots that cannot be decoded, or stand under a realm or member that the tables lack, and writes
+    /// those that hold names that the game never writes again without them. False when there was one of either.
+    bool dropUnreadableSnapshots(const RecordNames& names);
 
     std::vector<std::string> _droppedSnapshots;
     bool _isTrial = false;  ///< Only judges a stored value, so its reading must not reach the rest of the game.

@@ -1,5 +1,8 @@
 #include "currentGame/gamestate/PlainForm.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "platform/core/Numbers.h"
 
 namespace currentGame::PlainForm {
@@ -12,6 +15,14 @@ bool readExact(const Value& value, Kind& target) {
     const Kind* content = value.as<Kind>();
     if (content) target = *content;
     return content != nullptr;
+}
+
+/// Whether the object has no member but these. The game writes no other, so one more comes from damage.
+bool hasOnly(const Value& object, std::initializer_list<std::string_view> names) {
+    const auto* members = object.as<Value::Object>();
+    return members && std::ranges::all_of(*members, [names](const auto& member) {
+               return std::ranges::find(names, member.first) != names.end();
+           });
 }
 
 bool readRequired(const Value& object, std::string_view name, auto& target) {
@@ -82,20 +93,21 @@ bool read(const Value& value, std::vector<std::string>& texts) {
 
 bool read(const Value& value, BattleRecord& battle) {
     BattleRecord stored;
-    const bool isSound = readRequired(value, "province", stored.province) &&
-                         readRequired(value, "attacker", stored.attacker) &&
-                         readRequired(value, "defender", stored.defender) &&
-                         readRequired(value, "attackerBonus", stored.attackerBonus) &&
-                         readRequired(value, "defenderBonus", stored.defenderBonus) &&
-                         (!value.find("winner") || readRequired(value, "winner", stored.winner));
+    const bool isSound =
+        hasOnly(value, {"province", "attacker", "defender", "attackerBonus", "defenderBonus", "winner"}) &&
+        readRequired(value, "province", stored.province) && readRequired(value, "attacker", stored.attacker) &&
+        readRequired(value, "defender", stored.defender) &&
+        readRequired(value, "attackerBonus", stored.attackerBonus) &&
+        readRequired(value, "defenderBonus", stored.defenderBonus) &&
+        (!value.find("winner") || readRequired(value, "winner", stored.winner));
     if (isSound) battle = std::move(stored);
     return isSound;
 }
 
 bool read(const Value& value, ExpeditionRecord& expedition) {
     ExpeditionRecord stored;
-    const bool isSound = readRequired(value, "from", stored.from) && readRequired(value, "to", stored.to) &&
-                         readRequired(value, "units", stored.units);
+    const bool isSound = hasOnly(value, {"from", "to", "units"}) && readRequired(value, "from", stored.from) &&
+                         readRequired(value, "to", stored.to) && readRequired(value, "units", stored.units);
     if (isSound) expedition = std::move(stored);
     return isSound;
 }

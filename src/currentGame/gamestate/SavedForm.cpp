@@ -1,5 +1,6 @@
 #include "currentGame/gamestate/SavedForm.h"
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
@@ -105,6 +106,25 @@ void readInstance(std::string_view path, std::span<const Field<Record>> fields, 
     }
 }
 
+template <class Record>
+bool declares(std::span<const Field<Record>> fields, std::string_view name) {
+    return std::ranges::any_of(fields, [name](const Field<Record>& field) { return name == field.name; });
+}
+
+bool declares(std::string_view classPath, std::string_view name) {
+    using namespace SavedPath;
+    if (classPath == SETTINGS) return declares<Settings>(SETTINGS_FIELDS, name);
+    if (classPath == FACTORY_STATUS || classPath == INFRASTRUCTURE_STATUS) {
+        return declares<IdleBuldingStatus>(BUILDING_FIELDS, name);
+    }
+    if (classPath == RESOURCE_STATUS) return declares<IdleResourceStatus>(RESOURCE_FIELDS, name);
+    return classPath == PRODUCTION_SPOT && declares<IdleProductionSpot>(SPOT_FIELDS, name);
+}
+
+void addUnknownFields(const SavedValue::Members& members, std::vector<std::string>& unknown) {
+    for (const auto& member : members) SavedForm::addUnknownFields(member.second, unknown);
+}
+
 }  // namespace
 
 SavedValue write(const Settings& settings) {
@@ -140,6 +160,21 @@ SavedValue write(const IdleProductionSpot& spot) {
 }
 void read(const SavedValue& value, IdleProductionSpot& spot) {
     readInstance<IdleProductionSpot>(SavedPath::PRODUCTION_SPOT, SPOT_FIELDS, value, spot);
+}
+
+void addUnknownFields(const SavedValue& value, std::vector<std::string>& unknown) {
+    const auto& data = value.get_data();
+    if (const auto* array = std::get_if<SavedValue::Array>(&data)) {
+        for (const SavedValue& element : *array) addUnknownFields(element, unknown);
+    }
+    if (const auto* object = std::get_if<SavedValue::Object>(&data)) addUnknownFields(object->members, unknown);
+    if (const auto* map = std::get_if<SavedValue::Map>(&data)) addUnknownFields(map->entries, unknown);
+    if (const auto* instance = std::get_if<SavedValue::Instance>(&data)) {
+        for (const auto& field : instance->fields) {
+            if (!declares(instance->classPath, field.first)) unknown.push_back(field.first);
+        }
+        addUnknownFields(instance->fields, unknown);
+    }
 }
 
 }  // namespace currentGame::SavedForm

@@ -8,7 +8,7 @@
 #include "currentGame/settings/Settings.h"
 
 /// How the game's records become saved values and come back. `read` throws `platform::Error` for a value of the wrong
-/// kind. Fields that a stored instance lacks keep their value, and fields that the class lacks are ignored.
+/// kind. Fields that a stored instance lacks keep their value, and fields that the class lacks are passed over.
 namespace currentGame::SavedForm {
 
 SavedValue write(const Settings& settings);
@@ -22,6 +22,10 @@ void read(const SavedValue& value, IdleFactoryStatus& status);
 void read(const SavedValue& value, IdleInfrastructureStatus& status);
 void read(const SavedValue& value, IdleResourceStatus& status);
 void read(const SavedValue& value, IdleProductionSpot& spot);
+
+/// Adds the fields of the instances in the value, at any depth, that their classes lack. The game writes none, so each
+/// comes from damage, such as one changed letter that leaves the field it named at its default.
+void addUnknownFields(const SavedValue& value, std::vector<std::string>& unknown);
 
 inline SavedValue write(double number) {
     return number;

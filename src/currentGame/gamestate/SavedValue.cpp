@@ -53,13 +53,17 @@ const SavedValue::Members& SavedValue::asInstance(std::string_view classPath) co
     return instance.fields;
 }
 
+const SavedValue::Members& SavedValue::asObject() const {
+    return expect<Object>(_data, "object").members;
+}
+
 const SavedValue& SavedValue::member(std::string_view name) const {
     if (const SavedValue* value = findMember(name)) return *value;
     throw platform::Error("A saved object lacks its member {}", name);
 }
 
 const SavedValue* SavedValue::findMember(std::string_view name) const {
-    for (const auto& [key, value] : expect<Object>(_data, "object").members) {
+    for (const auto& [key, value] : asObject()) {
         if (key == name) return &value;
     }
     return nullptr;

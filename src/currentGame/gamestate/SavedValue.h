@@ -60,6 +60,8 @@ public:
     const std::string& asEnum(std::string_view enumPath) const;
     /// The fields of an instance of the given class.
     const Members& asInstance(std::string_view classPath) const;
+    /// The members of a plain object.
+    const Members& asObject() const;
     /// A member that this plain object must have.
     const SavedValue& member(std::string_view name) const;
     /// A member that this plain object may have, or null.

@@ -64,6 +64,46 @@ FileDescriptor openFolder(const fs::path& folder) {
     return opened;
 }
 
+/// Whether anything has the name, a link that leads nowhere included.
+bool isTaken(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// What a link leads to, after a chain of links; nothing when `file` is no link.
+std::optional<fs::path> linkTarget(const fs::path& file) {
+    constexpr int MOST_LINKS = 40;  // As the system itself follows, before it gives up with ELOOP.
+    fs::path path = file;
+    for (int links = 0; links < MOST_LINKS; ++links) {
+        std::error_code noLink;
+        const fs::path target = fs::read_symlink(path, noLink);
+        if (noLink) return links == 0 ? std::nullopt : std::optional(path);
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    fail("follow the link", file, ELOOP);
+}
+
+/// Where a write of `file` goes: to what it links to, if it is a link. Players link a save into a synced folder, and
+/// the link must stay. The folder of the target is never made, since a missing one is a drive or share that is away,
+/// and the file there is what the game would replace once it is back.
+fs::path placeOfWrite(const fs::path& file, std::optional<FileDescriptor>& targetFolder) {
+    const std::optional<fs::path> target = linkTarget(file);
+    if (!target) return file;
+    struct stat status {};
+    if (::stat(target->c_str(), &status) == 0) refuseOdd("write", file, *target, status.st_mode);
+    targetFolder.emplace(::open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!*targetFolder) {
+        throw StorageError("Cannot write {}: it links to {}, whose folder cannot be opened: {}", file.string(),
+                           target->string(), std::generic_category().message(errno));
+    }
+    return *target;
+}
+
+/// Some file systems cannot sync a folder, and say so with EINVAL.
+void syncFolder(const FileDescriptor& folder, const fs::path& file) {
+    if (::fsync(folder.get()) != 0 && errno != EINVAL) fail("write", file);
+}
+
 bool writeAndSync(const FileDescriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -97,9 +137,16 @@ fs::path numberedName(const fs::path& folder, std::string_view stem, std::string
 
 std::optional<std::string> read(const fs::path& file) {
     const FileDescriptor opened = openRegular("read", file, file, O_RDONLY);
+    const int error = errno;
+    // A link that leads nowhere is no missing file: what it led to may be on a drive that is away, and a game started
+    // afresh would replace it once the drive is back.
+    if (!opened && error == ENOENT && isTaken(file)) {
+        throw StorageError("Cannot read {}: it links to {}, which does not exist", file.string(),
+                           linkTarget(file).value_or(file).string());
+    }
     // A folder on the way that is a file (ENOTDIR) leaves no room for the file either.
-    if (!opened && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    if (!opened) fail("read", file);
+    if (!opened && (error == ENOENT || error == ENOTDIR)) return std::nullopt;
+    if (!opened) fail("read", file, error);
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = ::read(opened.get(), buffer.data(), buffer.size())) {
@@ -112,29 +159,34 @@ std::optional<std::string> read(const fs::path& file) {
 void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
     DataFolderClaim::holdFor(file);
     const FileDescriptor folder = openFolder(file.parent_path());
-    const fs::path temporary = file.string() + ".tmp";
+    std::optional<FileDescriptor> targetFolder;
+    const fs::path target = placeOfWrite(file, targetFolder);
+    const fs::path temporary = target.string() + ".tmp";
     const FileDescriptor opened = openRegular("write", file, temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!opened) fail("write", file);
 
     const bool written = writeAndSync(opened, bytes);
-    if (written && !backup.empty()) keepAs(file, backup);
-    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (written && !backup.empty()) keepAs(target, backup);
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
         fail("write", file, code);
     }
-    // Some file systems cannot sync a folder, and say so with EINVAL.
-    if (::fsync(folder.get()) != 0 && errno != EINVAL) fail("write", file);
+    syncFolder(folder, file);
+    if (targetFolder) syncFolder(*targetFolder, file);
 }
 
 fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_view extension) {
-    std::error_code ignored;
     int number = 1;
-    while (fs::exists(numberedName(folder, stem, extension, number), ignored)) ++number;
+    while (isTaken(numberedName(folder, stem, extension, number))) ++number;
     return numberedName(folder, stem, extension, number);
 }
 
 fs::path setAside(const fs::path& file) {
+    // A link stays where it is, so that the next write goes where it leads; a copy keeps what it leads to.
+    if (linkTarget(file)) {
+        if (const std::optional<std::string> bytes = read(file)) return keepCopy(file, *bytes);
+    }
     fs::path aside = unusedName(file.parent_path(), file.filename().string(), DAMAGED);
     if (std::rename(file.c_str(), aside.c_str()) != 0) fail("set aside the damaged file", file);
     return aside;
@@ -144,12 +196,15 @@ fs::path keepCopy(const fs::path& file, std::string_view bytes) {
     const std::string stem = file.filename().string();
     for (int number = 1;; ++number) {
         const fs::path candidate = numberedName(file.parent_path(), stem, DAMAGED, number);
-        const std::optional<std::string> kept = read(candidate);
-        if (!kept) {
+        if (!isTaken(candidate)) {
             write(candidate, bytes);
             return candidate;
         }
-        if (*kept == bytes) return candidate;
+        // A name that cannot be read (a folder, a file of another user) is passed over, as unusedName() does.
+        try {
+            if (read(candidate) == bytes) return candidate;
+        } catch (const StorageError&) {
+        }
     }
 }
 

@@ -10,11 +10,13 @@
 /// Whole-file operations on the player's data. All of them throw StorageError.
 namespace platform::files {
 
-/// The file's bytes, or nothing when there is no such file.
+/// The file's bytes, or nothing when there is no such file. A link that leads nowhere is refused, as is anything that
+/// is no regular file.
 std::optional<std::string> read(const std::filesystem::path& file);
 
 /// Replaces the file durably, creating its folder if need be. Wherever the write is cut or refused, the file holds
-/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named. Nothing
+/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named. A file that
+/// is a link stays one: what it links to is replaced, and a link whose target's folder is missing is refused. Nothing
 /// is written into a data folder that another instance holds (DataFolderClaim).
 void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
 
@@ -22,11 +24,12 @@ void write(const std::filesystem::path& file, std::string_view bytes, const std:
 std::filesystem::path unusedName(const std::filesystem::path& folder, std::string_view stem,
                                  std::string_view extension);
 
-/// Renames a damaged file so that nothing overwrites it, and returns its new path.
+/// Renames a damaged file so that nothing overwrites it, and returns its new path. A link is kept as a copy instead,
+/// and stays.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 /// Keeps `bytes`, read from the damaged `file`, under the name that setAside() would give, and returns its path. A
-/// copy that is kept already under such a name is not made again.
+/// copy that is kept already under such a name is not made again; a name that cannot be read is passed over.
 std::filesystem::path keepCopy(const std::filesystem::path& file, std::string_view bytes);
 
 /// Locks the folder, creating it if need be, for as long as the result lives; nothing when it is locked already.

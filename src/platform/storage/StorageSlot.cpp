@@ -20,7 +20,7 @@ Value parseOrNull(std::string_view text) {
 }
 
 void moveAside(const std::filesystem::path& file) {
-    printLine(fmt::format("{} is damaged and was moved to {}", file.string(), files::setAside(file).string()));
+    printLine(fmt::format("{} is damaged and was set aside as {}", file.string(), files::setAside(file).string()));
 }
 
 void copyAside(const std::filesystem::path& file, std::string_view bytes) {

@@ -244,13 +244,67 @@ TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
         return platform::replaceAll(text, "y7:player1", "y8:player1");
     };
     const auto garble = [](const std::string&) { return "cy3:xyz"; };
+    const auto bite = [](std::string from, std::string to) {
+        return [=](const std::string& text) { return platform::replaceAll(text, from, to); };
+    };
+    // One changed letter in a name that the game writes: it is never read, and what it named keeps its default.
+    const auto renamed = [&sound](std::string_view from, std::string_view to) {
+        Value::Object members;
+        for (const auto& [name, member] : *sound.as<Value::Object>())
+            members.emplace_back(name == from ? to : name, member);
+        return Value(members);
+    };
+    const auto withPlain = [&sound](const char* name, const char* from, const char* to) {
+        Value stored = sound;
+        Value member = *sound.find(name);
+        Value changed = *member.find(from);
+        member.set(to, changed);
+        Value::Object members;
+        for (const auto& entry : *member.as<Value::Object>()) {
+            if (entry.first != from) members.push_back(entry);
+        }
+        stored.set(name, members);
+        return stored;
+    };
+    GameState rich = playedRecord();
+    MemberSnapshot soldiers;
+    soldiers.economy.factories.set("LONGHOUSE", {{.owned = 4}});
+    soldiers.economy.resources.set("SOLDIER", {.owned = 40});
+    rich.getScenarioIdleInfo("FROZEN")["cpu2"] = soldiers.encode();
+    const Value richStored = rich.toObject();
+    const auto inSnapshot = [&rich](const char* from, const char* to) {
+        GameState bitten = rich;
+        std::string& text = bitten.getScenarioIdleInfo("FROZEN")["cpu2"];
+        text = platform::replaceAll(text, from, to);
+        return bitten.toObject();
+    };
+    Value movedTwice = sound;
+    movedTwice.set("idleInfo", encoded(GameState::Snapshots{{"cpu1", snapshotText()}}));
     const struct {
         const char* why;
         Value stored;
         Readability expected;
     } cases[] = {
         {"a played record", sound, Readability::WHOLE},
+        {"a played record with a rich snapshot", richStored, Readability::WHOLE},
         {"an old record with a few members", Value::Object{{"coins", 3}, {"idleInfo", "bh"}}, Readability::WHOLE},
+        {"a member of the record renamed", renamed("currentScenario", "currentScenarix"), Readability::PART},
+        {"the realms renamed", renamed("scenariosIdleInfo", "scenariosIdleInxo"), Readability::PART},
+        {"a member that no record has", renamed("coins", "coinx"), Readability::PART},
+        {"a setting renamed", damaged("settings", bite("musicEnabled", "musicEnablex")), Readability::PART},
+        {"a realm that the game lacks", damaged("scenariosIdleInfo", bite("y6:FROZEN", "y6:FROZEX")),
+         Readability::PART},
+        {"a member that the realm lacks", damaged("scenariosIdleInfo", bite("y7:player1", "y7:playex1")),
+         Readability::PART},
+        {"the income of a realm that the game lacks", damaged("globalIncomePerScenario", bite("y4:MAIN", "y4:MAIX")),
+         Readability::PART},
+        {"the winner of a duel renamed", withPlain("battleInProgress", "winner", "winnex"), Readability::PART},
+        {"the units of an expedition renamed", withPlain("expeditionInProgress", "units", "unitx"), Readability::PART},
+        {"snapshots left to move after the move", movedTwice, Readability::PART},
+        {"a level renamed in a snapshot", inSnapshot("y5:owned", "y5:owxed"), Readability::PART},
+        {"a unit that the tables lack", inSnapshot("SOLDIER", "SOLDIEX"), Readability::PART},
+        {"a building that the realm lacks", inSnapshot("LONGHOUSE", "LONGHOUSX"), Readability::PART},
+        {"a member of a snapshot renamed", inSnapshot("y9:resources", "y9:resourcex"), Readability::PART},
         {"no object", 5, Readability::NONE},
         {"an empty object", Value::Object{}, Readability::NONE},
         {"no member of the record", Value::Object{{"score", 1}}, Readability::NONE},
@@ -267,6 +321,31 @@ TEST(GameState, TellsWhetherItCouldUseAllOfAStoredRecord) {
     GameState record;
     record.fromObject(withBrokenMember.toObject());
     EXPECT_EQ(record.scenariosIdleInfo, playedRecord().scenariosIdleInfo) << "only the broken snapshot is dropped";
+}
+
+TEST(GameState, ANameThatTheGameNeverWritesCostsOnlyWhatItNamed) {
+    GameState stored = playedRecord();
+    MemberSnapshot soldiers;
+    soldiers.economy.factories.set("LONGHOUSE", {{.owned = 4}});
+    soldiers.economy.resources.set("SOLDIER", {.owned = 40, .canBuy = true});
+    soldiers.economy.resources.set("PEASANT", {.owned = 3});
+    std::string& text = stored.getScenarioIdleInfo("FROZEN")["cpu2"];
+    text = platform::replaceAll(platform::replaceAll(soldiers.encode(), "y7:PEASANT", "y7:PEASANX"), "y6:canBuy",
+                                "y6:canBux");
+    Value object = stored.toObject();
+    object.set("settings",
+               platform::replaceAll(*object.find("settings")->as<std::string>(), "musicEnabled", "musicEnablex"));
+
+    GameState record;
+    ASSERT_EQ(record.fromObject(object), Readability::PART);
+    EXPECT_EQ(record.get_settings().difficulty, DifficultyMode::DIFFICULT_HARD) << "the other settings stay";
+    EXPECT_TRUE(record.get_settings().musicEnabled);
+    const MemberSnapshot read = MemberSnapshot::decodeWithoutRealm(record.getScenarioIdleInfo("FROZEN")["cpu2"]);
+    EXPECT_EQ(read.economy.factories.at("LONGHOUSE").owned, 4);
+    EXPECT_EQ(read.economy.resources.at("SOLDIER").owned, 40);
+    EXPECT_FALSE(read.economy.resources.at("SOLDIER").canBuy);
+    EXPECT_EQ(read.economy.resources.keys(), std::vector<std::string>{"SOLDIER"}) << "the unknown unit is dropped";
+    EXPECT_EQ(record.fromObject(record.toObject()), Readability::WHOLE) << "the next save holds no unknown name";
 }
 
 TEST(GameState, PowerRestartWipesTheCampaignOnly) {

@@ -443,11 +443,6 @@ TEST(Storage, RefusesAtOnceWhatIsNoRegularFile) {
     } places[] = {
         {inDataFolder("slot.json"), [] { stored(); }},
         {inDataFolder("slot.json.bak"), [] { stored(); }},  // There is no file, so its backup is needed.
-        {inDataFolder("slot.json.damaged"),
-         [] {
-             files::write(inDataFolder("slot.json"), R"({"payload":"part"})");
-             const StorageSlot slot("slot", "saved game", judgeByPayload);
-         }},
         {inDataFolder("slot.json.tmp"), [] { files::write(inDataFolder("slot.json"), "{}"); }},
         {settingsFile, [] { LaunchSettings::get_instance().load({}, {}); }},
     };
@@ -464,6 +459,95 @@ TEST(Storage, RefusesAtOnceWhatIsNoRegularFile) {
             alarm(0);
         }
     }
+}
+
+TEST(Storage, PassesOverAKeptCopysNameThatCannotBeRead) {
+    const std::string part = R"({"payload":"part"})";
+    const struct {
+        const char* why;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a folder", [](const fs::path& name) { fs::create_directories(name / "inside"); }},
+        {"a named pipe", [](const fs::path& name) { makeOddFile("a named pipe", name); }},
+        {"a link that leads nowhere", [](const fs::path& name) { fs::create_symlink("nowhere", name); }},
+        {"a file that cannot be read",
+         [](const fs::path& name) {
+             files::write(name, "someone else's");
+             fs::permissions(name, fs::perms::none);
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        fs::remove_all(inDataFolder(""));
+        fs::create_directories(inDataFolder(""));
+        row.make(inDataFolder("slot.json.damaged"));
+        files::write(inDataFolder("slot.json"), part);
+        EXPECT_EQ(StorageSlot("slot", "saved game", judgeByPayload).get("payload"), Value("part"));
+        EXPECT_EQ(files::read(inDataFolder("slot.json-2.damaged")), part);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(inDataFolder("slot.json.damaged"))));
+    }
+}
+
+TEST(Storage, WritesThroughALinkToTheSaveAndKeepsTheLinkAndTheBackup) {
+    const fs::path synced = LaunchSettings::get_instance().dataFolder.parent_path() / "synced";
+    const fs::path target = synced / "save.json";
+    const struct {
+        const char* why;
+        fs::path link;  ///< What slot.json links to.
+    } cases[] = {
+        {"a link by its full path", target},
+        {"a link by a relative path", fs::path("../synced/save.json")},
+        {"a link to a link", inDataFolder("second-link")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        fs::remove_all(inDataFolder(""));
+        fs::remove_all(synced);
+        fs::create_directories(inDataFolder(""));
+        files::write(target, R"({"payload":"first"})");
+        fs::create_symlink(row.link, inDataFolder("slot.json"));
+        if (row.link == inDataFolder("second-link")) fs::create_symlink(target, row.link);
+
+        EXPECT_EQ(stored(), Value("first"));
+        EXPECT_TRUE(store("second"));
+        EXPECT_TRUE(store("third"));
+        EXPECT_TRUE(fs::is_symlink(inDataFolder("slot.json")));
+        EXPECT_EQ(files::read(target), R"({"payload":"third"})");
+        EXPECT_EQ(files::read(inDataFolder("slot.json.bak")), R"({"payload":"second"})");
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), fs::directory_iterator()), 1) << "nothing left beside";
+    }
+
+    // What the link leads to is damaged: it is kept as a copy, and the backup goes where the link leads.
+    files::write(target, "{\"payload\": \"thi");
+    EXPECT_EQ(stored(), Value("second"));
+    EXPECT_TRUE(fs::is_symlink(inDataFolder("slot.json")));
+    EXPECT_EQ(files::read(target), R"({"payload":"second"})");
+    EXPECT_EQ(files::read(inDataFolder("slot.json.damaged")), "{\"payload\": \"thi");
+}
+
+TEST(Storage, ALinkThatLeadsNowhereIsNeitherReadAsNoFileNorFollowedIntoAMissingFolder) {
+    const fs::path away = LaunchSettings::get_instance().dataFolder.parent_path() / "away";
+    fs::remove_all(inDataFolder(""));
+    fs::remove_all(away);
+    fs::create_directories(inDataFolder(""));
+    fs::create_symlink(away / "save.json", inDataFolder("slot.json"));
+    files::write(inDataFolder("slot.json.bak"), R"({"payload":"backup"})");
+    EXPECT_THAT(stored, ThrowsMessage<StorageError>(HasSubstr("away/save.json, which does not exist")))
+        << "a game started afresh would replace the save once its drive is back";
+    EXPECT_THAT([] { files::write(inDataFolder("slot.json"), "{}"); },
+                ThrowsMessage<StorageError>(HasSubstr("whose folder cannot be opened")));
+    EXPECT_FALSE(fs::exists(away));
+
+    fs::create_directories(away);
+    files::write(inDataFolder("slot.json"), "{}");
+    EXPECT_EQ(files::read(away / "save.json"), "{}");
+    EXPECT_TRUE(fs::is_symlink(inDataFolder("slot.json")));
+
+    fs::remove(away / "save.json");
+    fs::create_directories(away / "save.json");
+    EXPECT_THAT([] { files::write(inDataFolder("slot.json"), "{}"); },
+                ThrowsMessage<StorageError>(HasSubstr("Is a directory")));
+    EXPECT_TRUE(fs::is_empty(away / "save.json"));
 }
 
 TEST(Storage, ADamagedFileThatCouldNotBeKeptIsReplacedOnlyOnceKept) {

@@ -1,8 +1,10 @@
 #include "currentGame/factions/info/MemberSnapshot.h"
 
 #include <algorithm>
+#include <array>
 
 #include "currentGame/gamestate/RecordLimits.h"
+#include "currentGame/gamestate/RecordNames.h"
 #include "currentGame/gamestate/SavedForm.h"
 #include "currentGame/gamestate/SavedText.h"
 #include "currentGame/idle/IdleFactory.h"
@@ -16,8 +18,19 @@
 namespace currentGame {
 namespace {
 
+/// What a snapshot may hold. The game writes no other member, so one that is not here comes from damage.
+constexpr std::array<std::string_view, 9> MEMBERS = {"factories",      "productionSpots", "infrastructures",
+                                                     "resources",      "provincesOwned",  "unlockedProducts",
+                                                     "nextActionTime", "lastDate",        "doubledUntil"};
+
 void require(bool isSound, std::string_view what) {
     if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
+}
+
+void addUnknownMembers(const SavedValue& object, std::vector<std::string>& unknown) {
+    for (const auto& member : object.asObject()) {
+        if (std::ranges::find(MEMBERS, member.first) == MEMBERS.end()) unknown.push_back(member.first);
+    }
 }
 
 void checkBuilding(const std::string& id, const IdleBuldingStatus& status) {
@@ -54,6 +67,33 @@ void checkAgainstRealm(const MemberSnapshot& snapshot) {
     }
 }
 
+/// Drops the resources that `isKnown` does not know, and adds their ids to `dropped`.
+void dropUnknownResources(EconomyState& economy, const auto& isKnown, std::vector<std::string>& dropped) {
+    for (const std::string& id : economy.resources.keys()) {
+        if (isKnown(id)) continue;
+        economy.resources.erase(id);
+        dropped.push_back(id);
+    }
+}
+
+/// Reads a decoded snapshot; what it holds beside its members is passed over.
+MemberSnapshot readSnapshot(const SavedValue& object) {
+    MemberSnapshot snapshot;
+    EconomyState& economy = snapshot.economy;
+    SavedForm::read(object.member("factories"), economy.factories);
+    SavedForm::read(object.member("productionSpots"), economy.productionSpots);
+    SavedForm::read(object.member("infrastructures"), economy.infrastructures);
+    SavedForm::read(object.member("resources"), economy.resources);
+    SavedForm::read(object.member("provincesOwned"), snapshot.provincesOwned);
+    SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
+    snapshot.nextActionTime = object.member("nextActionTime").asNumber();
+    economy.lastDate = object.member("lastDate").asDate();
+    if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
+        economy.doubledUntil = doubledUntil->asDate();
+    checkAmounts(snapshot);
+    return snapshot;
+}
+
 /// Keeps the queue's length, and restores the rule that busy slots come first and train something known.
 void tidyQueue(std::vector<IdleProductionSpot>& spots) {
     for (auto& spot : spots) {
@@ -82,26 +122,30 @@ std::string MemberSnapshot::encode() const {
 MemberSnapshot MemberSnapshot::decode(std::string_view text) {
     MemberSnapshot snapshot = decodeWithoutRealm(text);
     checkAgainstRealm(snapshot);
+    std::vector<std::string> dropped;  // Told when the record was read.
+    dropUnknownResources(
+        snapshot.economy, [](const std::string& id) { return IdleResource::get(id) != nullptr; }, dropped);
     tidyQueue(snapshot.economy.productionSpots);
     return snapshot;
 }
 
 MemberSnapshot MemberSnapshot::decodeWithoutRealm(std::string_view text) {
+    return readSnapshot(SavedText::decode(text));
+}
+
+MemberSnapshot::Reading MemberSnapshot::readFor(std::string_view text, const std::string& realm,
+                                                const RecordNames& names) {
     const SavedValue object = SavedText::decode(text);
-    MemberSnapshot snapshot;
-    EconomyState& economy = snapshot.economy;
-    SavedForm::read(object.member("factories"), economy.factories);
-    SavedForm::read(object.member("productionSpots"), economy.productionSpots);
-    SavedForm::read(object.member("infrastructures"), economy.infrastructures);
-    SavedForm::read(object.member("resources"), economy.resources);
-    SavedForm::read(object.member("provincesOwned"), snapshot.provincesOwned);
-    SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
-    snapshot.nextActionTime = object.member("nextActionTime").asNumber();
-    economy.lastDate = object.member("lastDate").asDate();
-    if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
-        economy.doubledUntil = doubledUntil->asDate();
-    checkAmounts(snapshot);
-    return snapshot;
+    Reading reading{readSnapshot(object), {}};
+    const EconomyState& economy = reading.snapshot.economy;
+    for (const auto& [id, status] : economy.factories) require(names.isFactory(realm, id), id);
+    for (const auto& [id, status] : economy.infrastructures) require(names.isInfrastructure(realm, id), id);
+    addUnknownMembers(object, reading.unknownNames);
+    SavedForm::addUnknownFields(object, reading.unknownNames);
+    dropUnknownResources(
+        reading.snapshot.economy, [&names](const std::string& id) { return names.isResource(id); },
+        reading.unknownNames);
+    return reading;
 }
 
 }  // namespace currentGame

@@ -107,6 +107,7 @@ TEST_F(StrategicInfoTest, ABrokenSnapshotResetsTheMemberAndIsReported) {
         {"an unknown province", "y2:P1", "y2:P9", UNREADABLE},
         {"an unknown factory", "TOWN", "CITY", UNREADABLE},
         {"an unknown infrastructure", "SMITHY", "BAKERY", UNREADABLE},
+        {"a member missing beside one that no snapshot has", "y9:resources", "y9:resourcex", UNREADABLE},
         {"a factory is missing", "y8:BARRACKS", "y4:TOWN", "Corrupted-Save-Sanity-Reset-player1"},
     };
     for (const auto& row : cases) {
@@ -139,6 +140,7 @@ TEST_F(StrategicInfoTest, AUnitThatTheTablesRenamedCostsOnlyThatUnit) {
     load(platform::replaceAll(playedSnapshot(), "SOLDIER", "OLDTYPE"));
     EXPECT_EQ(engine().get_money(), 777);
     EXPECT_EQ(engine().getResourceStatus("SOLDIER")->owned, 0);
+    EXPECT_EQ(engine().getResourceStatus("OLDTYPE"), nullptr);
     EXPECT_THAT(info().get_deployableUnits(), ElementsAre("PEASANT"));
     EXPECT_EQ(engine().getProductionSpot(0)->id, "PEASANT");
     EXPECT_EQ(engine().produce("PEASANT"), 1);
