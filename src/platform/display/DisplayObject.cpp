@@ -185,8 +185,20 @@ std::shared_ptr<EventDispatcher> DisplayObject::get_bubbleParent() const {
     return _parent ? _parent->weak_from_this().lock() : nullptr;
 }
 
-void DisplayObject::collectFrameWork(std::vector<DisplayObjectPtr>& busy) {
-    if (hasEventListener(Event::ENTER_FRAME)) busy.push_back(shared_from_this());
+void DisplayObject::onListenerAdded(std::string_view type) {
+    if (type == Event::ENTER_FRAME) listForFrames();
+}
+
+void DisplayObject::listForFrames() {
+    Stage* stage = get_stage();
+    if (!stage || _listedForFramesOn == stage || weak_from_this().expired()) return;
+    _listedForFramesOn = stage;
+    stage->_framed.push_back(weak_from_this());
+}
+
+void DisplayObject::broadcast(std::string_view type) {
+    if (type == Event::ADDED_TO_STAGE && hasFrameWork()) listForFrames();
+    dispatchEvent(Event(type));
 }
 
 }  // namespace platform

@@ -124,11 +124,6 @@ Sprite* Sprite::findMouseTarget(Point local, const std::vector<const DisplayObje
     return get_mouseEnabled() && _graphics && _graphics->covers(local) ? this : nullptr;
 }
 
-void Sprite::collectFrameWork(std::vector<DisplayObjectPtr>& busy) {
-    DisplayObject::collectFrameWork(busy);
-    for (const auto& child : _children) child->collectFrameWork(busy);
-}
-
 void Sprite::broadcast(std::string_view type) {
     // Those that this sprite's listener adds hear of the stage by being added.
     const std::vector<DisplayObjectPtr> children = _children;

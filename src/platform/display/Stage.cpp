@@ -14,6 +14,26 @@ struct StageOwner {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
 };
 
+/// Whether `first` comes before `second` in a painting of the stage that holds both.
+bool paintsBefore(const DisplayObject& first, const DisplayObject& second) {
+    const auto depthOf = [](const DisplayObject* object) {
+        int depth = 0;
+        for (; object->get_parent(); object = object->get_parent()) ++depth;
+        return depth;
+    };
+    const DisplayObject *early = &first, *late = &second;
+    int earlyDepth = depthOf(early), lateDepth = depthOf(late);
+    for (; earlyDepth > lateDepth; --earlyDepth) early = early->get_parent();
+    for (; lateDepth > earlyDepth; --lateDepth) late = late->get_parent();
+    // A container comes before all that it holds.
+    if (early == late) return depthOf(&first) < depthOf(&second);
+    while (early->get_parent() != late->get_parent()) {
+        early = early->get_parent();
+        late = late->get_parent();
+    }
+    return early->get_parent()->getChildIndex(*early) < late->get_parent()->getChildIndex(*late);
+}
+
 }  // namespace
 
 Stage& Stage::get_instance() {
@@ -45,19 +65,43 @@ void Stage::stopDrag() {
     _pointer->stopDrag();
 }
 
+void Stage::takeTurns() {
+    std::size_t kept = 0;
+    for (auto& entry : _framed) {
+        const DisplayObjectPtr object = entry.lock();
+        if (!object || object->get_stage() != this || !object->hasFrameWork()) {
+            if (object && object->_listedForFramesOn == this) object->_listedForFramesOn = nullptr;
+            continue;
+        }
+        if (object->hasEventListener(Event::ENTER_FRAME)) _listening.push_back(object);
+        if (const auto* clip = dynamic_cast<const MovieClip*>(object.get()); clip && clip->get_isPlaying()) {
+            _playing.push_back(object);
+        }
+        if (&_framed[kept] != &entry) _framed[kept] = std::move(entry);
+        ++kept;
+    }
+    _framed.resize(kept);
+    std::ranges::sort(_listening, [](const DisplayObjectPtr& first, const DisplayObjectPtr& second) {
+        return paintsBefore(*first, *second);
+    });
+}
+
 void Stage::advanceFrame() {
     runGuarded([] { Scheduler::get_instance().advance(); });
-    std::vector<DisplayObjectPtr> busy = std::move(_busy);
-    collectFrameWork(busy);
-    for (const auto& object : busy) {
+    takeTurns();
+    // Each is held until the frame ends, and is passed over once an earlier turn took it off the stage.
+    for (const auto& object : _listening) {
         runGuarded([this, &object] {
-            if (object->get_stage() != this) return;  // An earlier listener took it off.
-            if (auto* clip = dynamic_cast<MovieClip*>(object.get())) clip->advanceFrame();
-            object->dispatchEvent(Event(Event::ENTER_FRAME));
+            if (object->get_stage() == this) object->dispatchEvent(Event(Event::ENTER_FRAME));
         });
     }
-    busy.clear();
-    _busy = std::move(busy);
+    for (const auto& object : _playing) {
+        runGuarded([this, &object] {
+            if (object->get_stage() == this) static_cast<MovieClip&>(*object).advanceFrame();
+        });
+    }
+    _listening.clear();
+    _playing.clear();
 }
 
 }  // namespace platform

@@ -39,14 +39,22 @@ public:
     void startDrag(DisplayObject& object);
     void stopDrag();
 
-    /// One frame: runs what the scheduler has due, moves playing clips on, then sends `ENTER_FRAME`.
-    /// An exception from one of these goes to the error hook, and the rest still runs.
+    /// One frame: runs what the scheduler has due, sends `ENTER_FRAME` to its listeners in the order of the display
+    /// list, then moves the playing clips on. What comes to hear it or to play during the frame has its first turn in
+    /// the next one. An exception from one of these goes to the error hook, and the rest still runs.
     void advanceFrame();
     Pointer& get_pointer() { return *_pointer; }
 
 private:
+    friend class DisplayObject;
+
+    /// Takes from the list what has left the stage or has no more work, and the rest into the frame's turns.
+    void takeTurns();
+
     std::unique_ptr<Pointer> _pointer;
-    std::vector<DisplayObjectPtr> _busy;  // Kept between frames for its capacity only.
+    /// Those on the stage that listen to `ENTER_FRAME` or play, and some that did until lately.
+    std::vector<std::weak_ptr<DisplayObject>> _framed;
+    std::vector<DisplayObjectPtr> _listening, _playing;  // The turns of a frame, kept for their capacity only.
     bool _fullScreen = false, _active = true;
 };
 
