@@ -25,14 +25,57 @@ int pixelsFor(double length, double density) {
 
 using Pixels = std::vector<std::uint32_t>;
 
-Pixels decode(const BitmapData& picture, bool isOpaque) {
-    return readImage(picture.get_file(), {picture.get_pixelWidth(), picture.get_pixelHeight(), isOpaque});
+/// Smaller pictures get mipmaps, and are never what covers a screen.
+constexpr std::size_t MOST_PIXELS_WITHOUT_OPAQUE_PART = 256 * 256;
+
+/// The largest rectangle of opaque pixels, found row by row from the heights of the opaque columns that end there.
+/// Its sides within the picture lose a pixel, which the filter mixes with the one beside it.
+std::optional<Rectangle> opaquePart(std::span<const std::uint32_t> pixels, int width, int height, double density) {
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1), rising;
+    long long largest = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* line = &pixels[static_cast<std::size_t>(row) * width];
+        for (int x = 0; x < width; ++x) heights[x] = line[x] >> 24 == 0xFF ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int tall = heights[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                if (1LL * tall * (x - from) <= largest) continue;
+                largest = 1LL * tall * (x - from);
+                left = from, top = row + 1 - tall, right = x, bottom = row + 1;
+            }
+            rising.push_back(x);
+        }
+    }
+    if (left > 0) ++left;
+    if (top > 0) ++top;
+    if (right < width) --right;
+    if (bottom < height) --bottom;
+    if (left >= right || top >= bottom) return std::nullopt;
+    return Rectangle{left / density, top / density, (right - left) / density, (bottom - top) / density};
+}
+
+struct Decoded {
+    Pixels pixels;
+    std::optional<Rectangle> opaquePart;
+};
+
+Decoded decode(const BitmapData& picture, bool isOpaque) {
+    const int width = picture.get_pixelWidth(), height = picture.get_pixelHeight();
+    Decoded decoded{readImage(picture.get_file(), {width, height, isOpaque}), std::nullopt};
+    if (!isOpaque && decoded.pixels.size() > MOST_PIXELS_WITHOUT_OPAQUE_PART) {
+        decoded.opaquePart = opaquePart(decoded.pixels, width, height, picture.get_density());
+    }
+    return decoded;
 }
 
 }  // namespace
 
 struct BitmapData::Decoding {
-    std::future<Pixels> result;
+    std::future<Decoded> result;
 };
 
 BitmapData::BitmapData(double width, double height, std::uint32_t argb, double density)
@@ -46,6 +89,7 @@ BitmapData::BitmapData(std::filesystem::path file, double density) : _file(std::
     _pixelWidth = pixelsFor(header.width, 1);
     _pixelHeight = pixelsFor(header.height, 1);
     _fileIsOpaque = header.isOpaque;
+    if (_fileIsOpaque) _opaqueRect = get_rect();
 }
 
 BitmapData::~BitmapData() = default;
@@ -53,10 +97,17 @@ BitmapData::~BitmapData() = default;
 std::span<const std::uint32_t> BitmapData::get_pixels() const {
     if (_pixels.empty() && !_file.empty()) {
         _unreadable = true;
-        _pixels = _decoding ? std::exchange(_decoding, nullptr)->result.get() : decode(*this, _fileIsOpaque);
+        Decoded decoded = _decoding ? std::exchange(_decoding, nullptr)->result.get() : decode(*this, _fileIsOpaque);
+        _pixels = std::move(decoded.pixels);
+        if (!_fileIsOpaque) _opaqueRect = decoded.opaquePart;
         _unreadable = false;
     }
     return _pixels;
+}
+
+std::optional<Rectangle> BitmapData::get_opaqueRect() const {
+    if (_revision.get_number() != 0 || _isFigureSheet) return std::nullopt;
+    return _opaqueRect;
 }
 
 void BitmapData::decodeAhead() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/OpaqueCover.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 
@@ -176,9 +177,14 @@ void DisplayObject::paint(Painter& painter, const PaintState& state) const {
     PaintState snapped = state;
     snapped.matrix.tx = std::round(state.matrix.tx);
     snapped.matrix.ty = std::round(state.matrix.ty);
-    if (_scrollRect) painter.pushClip(roundedEdges(state.matrix.transformBounds(*_scrollRect)));
+    if (!_scrollRect) return paintContent(painter, snapped);
+
+    const Rectangle clip = roundedEdges(state.matrix.transformBounds(*_scrollRect));
+    painter.pushClip(clip);
+    if (state.covers) state.covers->pushClip(clip);
     paintContent(painter, snapped);
-    if (_scrollRect) painter.popClip();
+    if (state.covers) state.covers->popClip();
+    painter.popClip();
 }
 
 std::shared_ptr<EventDispatcher> DisplayObject::get_bubbleParent() const {

@@ -4,6 +4,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Pointer.h"
 
 namespace platform {
@@ -63,6 +64,16 @@ void Stage::startDrag(DisplayObject& object) {
 
 void Stage::stopDrag() {
     _pointer->stopDrag();
+}
+
+bool Stage::paintShown(Painter& painter, const Matrix& toOutput, const Rectangle& area) {
+    const auto lowest = _leavesOutCovered ? _lowestCover.lock() : nullptr;
+    const bool leavesOut = lowest && lowest->get_stage() == this;
+    _cover.begin(area, leavesOut ? lowest.get() : nullptr);
+    paint(painter, {toOutput, {}, &_cover});
+    const DisplayObject* found = _cover.finish();
+    _lowestCover = found ? found->weak_from_this() : std::weak_ptr<const DisplayObject>();
+    return found || !leavesOut;
 }
 
 void Stage::takeTurns() {
