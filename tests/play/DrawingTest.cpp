@@ -7,7 +7,7 @@
 #include "currentGame/states/popups/StatePreRateUsPopup.h"
 #include "platform/app/InputTranslation.h"
 #include "platform/app/Window.h"
-#include "platform/display/Painter.h"
+#include "support/CountingPainter.h"
 #include "support/WindowPixels.h"
 #include "support/game/Veteran.h"
 
@@ -26,6 +26,16 @@ public:
     int drawnFrames = 0;
     /// Compares every frame that draws, whole or not, with a whole drawing.
     bool comparesAll = false;
+
+    /// Starts the late game, and closes its welcome-back summary after a second.
+    void startOnTheMap() {
+        saveLateGame();
+        start();
+        waitFor("StateInitialSummary");
+        runFor(1);
+        closeSummary();
+        runFor(2);
+    }
 
     void resizeWindow() {
         SDL_Event event{};
@@ -76,19 +86,6 @@ long long medianOf(std::vector<long long> values) {
     return values[values.size() / 2];
 }
 
-/// What is painted, in calls.
-struct CountingPainter : platform::Painter {
-    int calls = 0;
-    void drawImage(const platform::BitmapData&, const platform::Rectangle&, const platform::Rectangle&,
-                   const platform::PaintState&) override {
-        ++calls;
-    }
-    void fillRect(const platform::Rectangle&, std::uint32_t, double, const platform::PaintState&) override { ++calls; }
-    void drawArtwork(const platform::Artwork&, const platform::PaintState&) override { ++calls; }
-    void pushClip(const platform::Rectangle&) override {}
-    void popClip() override {}
-};
-
 /// The highest container of `object` that does not hold `other`.
 platform::DisplayObjectPtr screenHolding(const platform::DisplayObject& object, const platform::DisplayObject& other) {
     const platform::DisplayObject* step = &object;
@@ -98,12 +95,7 @@ platform::DisplayObjectPtr screenHolding(const platform::DisplayObject& object, 
 
 TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenTheEconomyCloses) {
     DrawnPlay player;
-    support::Veteran::saveLateGame();
-    player.start();
-    player.waitFor("StateInitialSummary");
-    player.runFor(1);
-    player.closeSummary();
-    player.runFor(2);
+    player.startOnTheMap();
     player.openEconomy();
     player.runFor(2);
 
@@ -112,7 +104,7 @@ TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenThe
     player.runFor(3);
     EXPECT_EQ(player.drawnFrames, 0);
     const auto callsOfAPainting = [&] {
-        CountingPainter painter;
+        support::CountingPainter painter;
         player.stage().paintShown(painter, {}, {0, 0, 480, 800});
         return painter.calls;
     };
@@ -126,6 +118,7 @@ TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenThe
     for (auto screen = screens.begin(); screen != beneath; ++screen) (*screen)->set_visible(true);
 
     player.comparesAll = true;
+    player.drawnFrames = 0;
     player.tap("closeButton");
     player.waitForMap();
     player.runFor(1);
@@ -134,12 +127,7 @@ TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenThe
 
 TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     DrawnPlay player;
-    support::Veteran::saveLateGame();
-    player.start();
-    player.waitFor("StateInitialSummary");
-    player.runFor(1);
-    player.closeSummary();
-    player.runFor(2);
+    player.startOnTheMap();
 
     player.openPopup(
         std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait", std::vector{ConfirmationResult::OK}),

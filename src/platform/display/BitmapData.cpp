@@ -31,9 +31,10 @@ constexpr std::size_t MOST_PIXELS_WITHOUT_OPAQUE_PART = 256 * 256;
 /// The largest rectangle of opaque pixels, found row by row from the heights of the opaque columns that end there.
 /// Its sides within the picture lose a pixel, which the filter mixes with the one beside it.
 std::optional<Rectangle> opaquePart(std::span<const std::uint32_t> pixels, int width, int height, double density) {
+    struct Edges {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } largest;
     std::vector<int> heights(static_cast<std::size_t>(width) + 1), rising;
-    long long largest = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;
     for (int row = 0; row < height; ++row) {
         const std::uint32_t* line = &pixels[static_cast<std::size_t>(row) * width];
         for (int x = 0; x < width; ++x) heights[x] = line[x] >> 24 == 0xFF ? heights[x] + 1 : 0;
@@ -43,13 +44,16 @@ std::optional<Rectangle> opaquePart(std::span<const std::uint32_t> pixels, int w
                 const int tall = heights[rising.back()];
                 rising.pop_back();
                 const int from = rising.empty() ? 0 : rising.back() + 1;
-                if (1LL * tall * (x - from) <= largest) continue;
-                largest = 1LL * tall * (x - from);
-                left = from, top = row + 1 - tall, right = x, bottom = row + 1;
+                const auto areaOf = [](const Edges& edges) {
+                    return 1LL * (edges.right - edges.left) * (edges.bottom - edges.top);
+                };
+                const Edges found{from, row + 1 - tall, x, row + 1};
+                if (areaOf(found) > areaOf(largest)) largest = found;
             }
             rising.push_back(x);
         }
     }
+    auto& [left, top, right, bottom] = largest;
     if (left > 0) ++left;
     if (top > 0) ++top;
     if (right < width) --right;

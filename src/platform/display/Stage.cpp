@@ -76,7 +76,7 @@ bool Stage::paintShown(Painter& painter, const Matrix& toOutput, const Rectangle
     return found || !leavesOut;
 }
 
-void Stage::takeTurns() {
+void Stage::takeTurns(std::vector<DisplayObjectPtr>& listening, std::vector<DisplayObjectPtr>& playing) {
     std::size_t kept = 0;
     for (auto& entry : _framed) {
         const DisplayObjectPtr object = entry.lock();
@@ -84,35 +84,38 @@ void Stage::takeTurns() {
             if (object && object->_listedForFramesOn == this) object->_listedForFramesOn = nullptr;
             continue;
         }
-        if (object->hasEventListener(Event::ENTER_FRAME)) _listening.push_back(object);
+        if (object->hasEventListener(Event::ENTER_FRAME)) listening.push_back(object);
         if (const auto* clip = dynamic_cast<const MovieClip*>(object.get()); clip && clip->get_isPlaying()) {
-            _playing.push_back(object);
+            playing.push_back(object);
         }
         if (&_framed[kept] != &entry) _framed[kept] = std::move(entry);
         ++kept;
     }
     _framed.resize(kept);
-    std::ranges::sort(_listening, [](const DisplayObjectPtr& first, const DisplayObjectPtr& second) {
+    std::ranges::sort(listening, [](const DisplayObjectPtr& first, const DisplayObjectPtr& second) {
         return paintsBefore(*first, *second);
     });
 }
 
 void Stage::advanceFrame() {
     runGuarded([] { Scheduler::get_instance().advance(); });
-    takeTurns();
+    std::vector<DisplayObjectPtr> listening = std::move(_listening), playing = std::move(_playing);
+    takeTurns(listening, playing);
     // Each is held until the frame ends, and is passed over once an earlier turn took it off the stage.
-    for (const auto& object : _listening) {
+    for (const auto& object : listening) {
         runGuarded([this, &object] {
             if (object->get_stage() == this) object->dispatchEvent(Event(Event::ENTER_FRAME));
         });
     }
-    for (const auto& object : _playing) {
+    for (const auto& object : playing) {
         runGuarded([this, &object] {
             if (object->get_stage() == this) static_cast<MovieClip&>(*object).advanceFrame();
         });
     }
-    _listening.clear();
-    _playing.clear();
+    listening.clear();
+    playing.clear();
+    _listening = std::move(listening);
+    _playing = std::move(playing);
 }
 
 }  // namespace platform

@@ -57,7 +57,7 @@ private:
     friend class DisplayObject;
 
     /// Takes from the list what has left the stage or has no more work, and the rest into the frame's turns.
-    void takeTurns();
+    void takeTurns(std::vector<DisplayObjectPtr>& listening, std::vector<DisplayObjectPtr>& playing);
 
     std::unique_ptr<Pointer> _pointer;
     /// Those on the stage that listen to `ENTER_FRAME` or play, and some that did until lately.

@@ -10,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/render/SoftwarePainter.h"
 #include "platform/storage/Files.h"
+#include "support/CountingPainter.h"
 #include "support/LoopbackServer.h"
 #include "support/PrivateDesktop.h"
 #include "support/StageDriver.h"
@@ -285,16 +286,6 @@ TEST(Renderer, ReportsABrokenPreloadOnce) {
     EXPECT_EQ(errors, 1);
 }
 
-/// Counts what is painted.
-struct CountingPainter : Painter {
-    int calls = 0;
-    void drawImage(const BitmapData&, const Rectangle&, const Rectangle&, const PaintState&) override { ++calls; }
-    void fillRect(const Rectangle&, std::uint32_t, double, const PaintState&) override { ++calls; }
-    void drawArtwork(const Artwork&, const PaintState&) override { ++calls; }
-    void pushClip(const Rectangle&) override {}
-    void popClip() override {}
-};
-
 /// A picture read from a file, as only those are known to be opaque; `edit` may change its pixels first.
 BitmapDataPtr pictureFile(const char* name, double width, double height, std::uint32_t argb,
                           const std::function<void(BitmapData&)>& edit = {}) {
@@ -345,7 +336,7 @@ TEST(Renderer, LeavesOutWhatAnOpaqueCoverHidesAndShowsItAgainOnceUncovered) {
         renderer.present(stage);
         EXPECT_NE(moveMarkerAndDraw(), row.hides) << row.why;
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
-        CountingPainter painter;
+        support::CountingPainter painter;
         stage.paintShown(painter, {}, {0, 0, 480, 800});
         EXPECT_EQ(painter.calls == 2, row.hides) << row.why << ": " << painter.calls << " calls";
 
