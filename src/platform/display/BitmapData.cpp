@@ -28,38 +28,26 @@ using Pixels = std::vector<std::uint32_t>;
 /// Smaller pictures get mipmaps, and are never what covers a screen.
 constexpr std::size_t MOST_PIXELS_WITHOUT_OPAQUE_PART = 256 * 256;
 
-/// The largest rectangle of opaque pixels, found row by row from the heights of the opaque columns that end there.
-/// Its sides within the picture lose a pixel, which the filter mixes with the one beside it.
-std::optional<Rectangle> opaquePart(std::span<const std::uint32_t> pixels, int width, int height, double density) {
-    struct Edges {
-        int left = 0, top = 0, right = 0, bottom = 0;
-    } largest;
-    std::vector<int> heights(static_cast<std::size_t>(width) + 1), rising;
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* line = &pixels[static_cast<std::size_t>(row) * width];
-        for (int x = 0; x < width; ++x) heights[x] = line[x] >> 24 == 0xFF ? heights[x] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= width; ++x) {
-            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int tall = heights[rising.back()];
-                rising.pop_back();
-                const int from = rising.empty() ? 0 : rising.back() + 1;
-                const auto areaOf = [](const Edges& edges) {
-                    return 1LL * (edges.right - edges.left) * (edges.bottom - edges.top);
-                };
-                const Edges found{from, row + 1 - tall, x, row + 1};
-                if (areaOf(found) > areaOf(largest)) largest = found;
-            }
-            rising.push_back(x);
+/// The tallest band of rows that are opaque all across. Its edges within the picture lose a row, which the filter mixes
+/// with the one beside it. Looking no further than the first transparent pixel of a row keeps it quick.
+std::optional<Rectangle> opaqueBand(std::span<const std::uint32_t> pixels, int width, int height, double density) {
+    const auto isOpaque = [&](int row) {
+        const auto line = pixels.subspan(static_cast<std::size_t>(row) * width, width);
+        return std::ranges::all_of(line, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    };
+    int top = 0, bottom = 0, runTop = 0;
+    for (int row = 0; row <= height; ++row) {
+        if (row < height && isOpaque(row)) continue;
+        if (row - runTop > bottom - top) {
+            top = runTop;
+            bottom = row;
         }
+        runTop = row + 1;
     }
-    auto& [left, top, right, bottom] = largest;
-    if (left > 0) ++left;
     if (top > 0) ++top;
-    if (right < width) --right;
     if (bottom < height) --bottom;
-    if (left >= right || top >= bottom) return std::nullopt;
-    return Rectangle{left / density, top / density, (right - left) / density, (bottom - top) / density};
+    if (top >= bottom) return std::nullopt;
+    return Rectangle{0, top / density, width / density, (bottom - top) / density};
 }
 
 struct Decoded {
@@ -71,7 +59,7 @@ Decoded decode(const BitmapData& picture, bool isOpaque) {
     const int width = picture.get_pixelWidth(), height = picture.get_pixelHeight();
     Decoded decoded{readImage(picture.get_file(), {width, height, isOpaque}), std::nullopt};
     if (!isOpaque && decoded.pixels.size() > MOST_PIXELS_WITHOUT_OPAQUE_PART) {
-        decoded.opaquePart = opaquePart(decoded.pixels, width, height, picture.get_density());
+        decoded.opaquePart = opaqueBand(decoded.pixels, width, height, picture.get_density());
     }
     return decoded;
 }

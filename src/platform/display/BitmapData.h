@@ -53,8 +53,9 @@ public:
     /// Whether it is an unedited file in a format without transparency.
     bool get_isOpaque() const { return _fileIsOpaque && _revision.get_number() == 0; }
     /// The part that shows opaque however it is smoothed: all of an opaque file; of a large one with transparent
-    /// parts, the largest opaque rectangle less its pixels that border on others. Nothing before the pixels of such a
-    /// file have been read, and nothing of an edited picture or a figure sheet, whose mipmaps mix pixels further.
+    /// parts, the tallest band of rows opaque all across, less its rows that border on others. Nothing before the
+    /// pixels of such a file have been read, and nothing of an edited picture or a figure sheet, whose mipmaps mix
+    /// pixels further.
     std::optional<Rectangle> get_opaqueRect() const;
 
     /// Starts to decode the file on another thread, unless the pixels are there or on their way.
