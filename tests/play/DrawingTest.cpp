@@ -7,6 +7,7 @@
 #include "currentGame/states/popups/StatePreRateUsPopup.h"
 #include "platform/app/InputTranslation.h"
 #include "platform/app/Window.h"
+#include "support/CountingPainter.h"
 #include "support/WindowPixels.h"
 #include "support/game/Veteran.h"
 
@@ -22,6 +23,19 @@ public:
     /// Each screen's frames that were drawn in part, and the pixels that each drew.
     std::map<std::string, std::vector<long long>> mended;
     bool wasWhole = false;
+    int drawnFrames = 0;
+    /// Compares every frame that draws, whole or not, with a whole drawing.
+    bool comparesAll = false;
+
+    /// Starts the late game, and closes its welcome-back summary after a second.
+    void startOnTheMap() {
+        saveLateGame();
+        start();
+        waitFor("StateInitialSummary");
+        runFor(1);
+        closeSummary();
+        runFor(2);
+    }
 
     void resizeWindow() {
         SDL_Event event{};
@@ -47,6 +61,11 @@ protected:
         Veteran::runFrame();
         platform::Renderer& renderer = window().get_renderer();
         if (!renderer.present(stage())) return;
+        ++drawnFrames;
+        if (comparesAll) {
+            EXPECT_TRUE(support::showsAsDrawnWhole(window(), stage(), "uncovered-" + currentName())) << drawnFrames;
+            return;
+        }
         if (renderer.get_drawnArea() == WHOLE_WINDOW) {
             wasWhole = true;
             return;
@@ -67,14 +86,48 @@ long long medianOf(std::vector<long long> values) {
     return values[values.size() / 2];
 }
 
+/// The highest container of `object` that does not hold `other`.
+platform::DisplayObjectPtr screenHolding(const platform::DisplayObject& object, const platform::DisplayObject& other) {
+    const platform::DisplayObject* step = &object;
+    while (step->get_parent() && !step->get_parent()->contains(other)) step = step->get_parent();
+    return const_cast<platform::DisplayObject*>(step)->shared_from_this();
+}
+
+TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenTheEconomyCloses) {
+    DrawnPlay player;
+    player.startOnTheMap();
+    player.openEconomy();
+    player.runFor(2);
+
+    // The flags, the serpent and the arrows go on moving beneath, but nothing on the economy changes.
+    player.drawnFrames = 0;
+    player.runFor(3);
+    EXPECT_EQ(player.drawnFrames, 0);
+    const auto callsOfAPainting = [&] {
+        support::CountingPainter painter;
+        player.stage().paintShown(painter, {}, {0, 0, 480, 800});
+        return painter.calls;
+    };
+    const int withMap = callsOfAPainting();
+    const auto economy = screenHolding(*player.get("moneyText"), *player.get("OrganizationTimerContainer"));
+    const std::vector<platform::DisplayObjectPtr> screens = economy->get_parent()->get_children();
+    const auto beneath = std::ranges::find(screens, economy);
+    ASSERT_NE(beneath, screens.begin());
+    for (auto screen = screens.begin(); screen != beneath; ++screen) (*screen)->set_visible(false);
+    EXPECT_EQ(callsOfAPainting(), withMap);
+    for (auto screen = screens.begin(); screen != beneath; ++screen) (*screen)->set_visible(true);
+
+    player.comparesAll = true;
+    player.drawnFrames = 0;
+    player.tap("closeButton");
+    player.waitForMap();
+    player.runFor(1);
+    EXPECT_GT(player.drawnFrames, 0);
+}
+
 TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     DrawnPlay player;
-    support::Veteran::saveLateGame();
-    player.start();
-    player.waitFor("StateInitialSummary");
-    player.runFor(1);
-    player.closeSummary();
-    player.runFor(2);
+    player.startOnTheMap();
 
     player.openPopup(
         std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait", std::vector{ConfirmationResult::OK}),

@@ -40,8 +40,11 @@ std::vector<std::uint32_t> readWindow(Window& window) {
 
 testing::AssertionResult showsAsDrawnWhole(Window& window, Stage& stage, const std::string& name) {
     const std::vector<std::uint32_t> mended = readWindow(window);
+    // All of it, also what lies beneath a cover.
+    stage.set_leavesOutCovered(false);
     window.get_renderer().invalidate();
     window.get_renderer().present(stage);
+    stage.set_leavesOutCovered(true);
     const std::vector<std::uint32_t> whole = readWindow(window);
     std::size_t differing = 0, first = 0;
     for (std::size_t index = whole.size(); index-- > 0;) {

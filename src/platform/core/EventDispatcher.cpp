@@ -18,7 +18,9 @@ struct Census {
 
 ScopedHandle EventDispatcher::listen(std::string_view type, std::function<void(const Event&)> listener) {
     auto counted = [listener = std::move(listener), census = Census()](const Event& event) { listener(event); };
-    return _listeners.add({std::string(type), std::move(counted)});
+    ScopedHandle handle = _listeners.add({std::string(type), std::move(counted)});
+    onListenerAdded(type);
+    return handle;
 }
 
 void EventDispatcher::dispatchEvent(const Event& event) {

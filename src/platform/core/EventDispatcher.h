@@ -45,6 +45,8 @@ public:
 protected:
     /// Where a bubbling event goes next.
     virtual std::shared_ptr<EventDispatcher> get_bubbleParent() const { return nullptr; }
+    /// Called once a listener of `type` is in place.
+    virtual void onListenerAdded(std::string_view /*type*/) {}
 
 private:
     struct Registration {

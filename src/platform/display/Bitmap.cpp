@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/display/OpaqueCover.h"
 #include "platform/display/Painter.h"
 
 namespace platform {
@@ -43,12 +44,25 @@ bool Bitmap::covers(Point local) const {
     return _bitmapData && get_box().contains(local);
 }
 
+std::optional<Rectangle> Bitmap::opaqueBox() const {
+    const auto opaque = _bitmapData->get_opaqueRect();
+    const Rectangle region = get_region(), box = get_box(), shown = opaque ? opaque->intersection(region) : Rectangle{};
+    if (shown.isEmpty()) return std::nullopt;
+    const double across = box.width / region.width, down = box.height / region.height;
+    return Rectangle{box.x + (shown.x - region.x) * across, box.y + (shown.y - region.y) * down, shown.width * across,
+                     shown.height * down};
+}
+
 void Bitmap::paintContent(Painter& painter, const PaintState& state) const {
     const Rectangle region = get_region(), box = get_box();
     if (!_bitmapData || region.isEmpty() || box.isEmpty()) return;
     // Its error has been raised once. Raised on every frame, it would hide all that lies above the picture.
     if (_bitmapData->get_isUnreadable()) return;
-    if (!_grid) return painter.drawImage(*_bitmapData, region, box, state);
+    if (!_grid) {
+        painter.drawImage(*_bitmapData, region, box, state);
+        if (const auto opaque = state.covers ? opaqueBox() : std::nullopt) state.covers->offer(*this, *opaque, state);
+        return;
+    }
 
     const double right = std::max(0.0, region.width - _grid->get_right());
     const double bottom = std::max(0.0, region.height - _grid->get_bottom());

@@ -32,6 +32,8 @@ protected:
 
 private:
     Rectangle get_box() const;
+    /// The part of the box that shows opaque, when the picture is not sliced.
+    std::optional<Rectangle> opaqueBox() const;
 
     BitmapDataPtr _bitmapData;
     std::optional<Rectangle> _region, _grid;

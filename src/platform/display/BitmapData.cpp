@@ -25,14 +25,49 @@ int pixelsFor(double length, double density) {
 
 using Pixels = std::vector<std::uint32_t>;
 
-Pixels decode(const BitmapData& picture, bool isOpaque) {
-    return readImage(picture.get_file(), {picture.get_pixelWidth(), picture.get_pixelHeight(), isOpaque});
+/// Smaller pictures get mipmaps, and are never what covers a screen.
+constexpr std::size_t MOST_PIXELS_WITHOUT_OPAQUE_PART = 256 * 256;
+
+/// The tallest band of rows that are opaque all across. Its edges within the picture lose a row, which the filter mixes
+/// with the one beside it. Looking no further than the first transparent pixel of a row keeps it quick.
+std::optional<Rectangle> opaqueBand(std::span<const std::uint32_t> pixels, int width, int height, double density) {
+    const auto isOpaque = [&](int row) {
+        const auto line = pixels.subspan(static_cast<std::size_t>(row) * width, width);
+        return std::ranges::all_of(line, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    };
+    int top = 0, bottom = 0, runTop = 0;
+    for (int row = 0; row <= height; ++row) {
+        if (row < height && isOpaque(row)) continue;
+        if (row - runTop > bottom - top) {
+            top = runTop;
+            bottom = row;
+        }
+        runTop = row + 1;
+    }
+    if (top > 0) ++top;
+    if (bottom < height) --bottom;
+    if (top >= bottom) return std::nullopt;
+    return Rectangle{0, top / density, width / density, (bottom - top) / density};
+}
+
+struct Decoded {
+    Pixels pixels;
+    std::optional<Rectangle> opaquePart;
+};
+
+Decoded decode(const BitmapData& picture, bool isOpaque) {
+    const int width = picture.get_pixelWidth(), height = picture.get_pixelHeight();
+    Decoded decoded{readImage(picture.get_file(), {width, height, isOpaque}), std::nullopt};
+    if (!isOpaque && decoded.pixels.size() > MOST_PIXELS_WITHOUT_OPAQUE_PART) {
+        decoded.opaquePart = opaqueBand(decoded.pixels, width, height, picture.get_density());
+    }
+    return decoded;
 }
 
 }  // namespace
 
 struct BitmapData::Decoding {
-    std::future<Pixels> result;
+    std::future<Decoded> result;
 };
 
 BitmapData::BitmapData(double width, double height, std::uint32_t argb, double density)
@@ -46,6 +81,7 @@ BitmapData::BitmapData(std::filesystem::path file, double density) : _file(std::
     _pixelWidth = pixelsFor(header.width, 1);
     _pixelHeight = pixelsFor(header.height, 1);
     _fileIsOpaque = header.isOpaque;
+    if (_fileIsOpaque) _opaqueRect = get_rect();
 }
 
 BitmapData::~BitmapData() = default;
@@ -53,10 +89,17 @@ BitmapData::~BitmapData() = default;
 std::span<const std::uint32_t> BitmapData::get_pixels() const {
     if (_pixels.empty() && !_file.empty()) {
         _unreadable = true;
-        _pixels = _decoding ? std::exchange(_decoding, nullptr)->result.get() : decode(*this, _fileIsOpaque);
+        Decoded decoded = _decoding ? std::exchange(_decoding, nullptr)->result.get() : decode(*this, _fileIsOpaque);
+        _pixels = std::move(decoded.pixels);
+        if (!_fileIsOpaque) _opaqueRect = decoded.opaquePart;
         _unreadable = false;
     }
     return _pixels;
+}
+
+std::optional<Rectangle> BitmapData::get_opaqueRect() const {
+    if (_revision.get_number() != 0 || _isFigureSheet) return std::nullopt;
+    return _opaqueRect;
 }
 
 void BitmapData::decodeAhead() const {

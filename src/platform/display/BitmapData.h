@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ public:
     std::span<std::uint32_t> editPixels();
     /// Whether it is an unedited file in a format without transparency.
     bool get_isOpaque() const { return _fileIsOpaque && _revision.get_number() == 0; }
+    /// The part that shows opaque however it is smoothed: all of an opaque file; of a large one with transparent
+    /// parts, the tallest band of rows opaque all across, less its rows that border on others. Nothing before the
+    /// pixels of such a file have been read, and nothing of an edited picture or a figure sheet, whose mipmaps mix
+    /// pixels further.
+    std::optional<Rectangle> get_opaqueRect() const;
 
     /// Starts to decode the file on another thread, unless the pixels are there or on their way.
     void decodeAhead() const;
@@ -73,6 +79,7 @@ private:
     double _density;
     int _pixelWidth = 0, _pixelHeight = 0;
     mutable std::vector<std::uint32_t> _pixels;
+    mutable std::optional<Rectangle> _opaqueRect;
     mutable bool _unreadable = false;
     mutable std::unique_ptr<Decoding> _decoding;
     bool _fileIsOpaque = false, _isFigureSheet = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/OpaqueCover.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 
@@ -176,17 +177,34 @@ void DisplayObject::paint(Painter& painter, const PaintState& state) const {
     PaintState snapped = state;
     snapped.matrix.tx = std::round(state.matrix.tx);
     snapped.matrix.ty = std::round(state.matrix.ty);
-    if (_scrollRect) painter.pushClip(roundedEdges(state.matrix.transformBounds(*_scrollRect)));
+    if (!_scrollRect) return paintContent(painter, snapped);
+
+    const Rectangle clip = roundedEdges(state.matrix.transformBounds(*_scrollRect));
+    painter.pushClip(clip);
+    if (state.covers) state.covers->pushClip(clip);
     paintContent(painter, snapped);
-    if (_scrollRect) painter.popClip();
+    if (state.covers) state.covers->popClip();
+    painter.popClip();
 }
 
 std::shared_ptr<EventDispatcher> DisplayObject::get_bubbleParent() const {
     return _parent ? _parent->weak_from_this().lock() : nullptr;
 }
 
-void DisplayObject::collectFrameWork(std::vector<DisplayObjectPtr>& busy) {
-    if (hasEventListener(Event::ENTER_FRAME)) busy.push_back(shared_from_this());
+void DisplayObject::onListenerAdded(std::string_view type) {
+    if (type == Event::ENTER_FRAME) listForFrames();
+}
+
+void DisplayObject::listForFrames() {
+    Stage* stage = get_stage();
+    if (!stage || _listedForFramesOn == stage || weak_from_this().expired()) return;
+    _listedForFramesOn = stage;
+    stage->_framed.push_back(weak_from_this());
+}
+
+void DisplayObject::broadcast(std::string_view type) {
+    if (type == Event::ADDED_TO_STAGE && hasFrameWork()) listForFrames();
+    dispatchEvent(Event(type));
 }
 
 }  // namespace platform

@@ -112,10 +112,15 @@ protected:
     DisplayObject() = default;
 
     std::shared_ptr<EventDispatcher> get_bubbleParent() const override;
-    /// Adds those at or below this object that have something to do in a new frame.
-    virtual void collectFrameWork(std::vector<std::shared_ptr<DisplayObject>>& busy);
+    void onListenerAdded(std::string_view type) override;
+    /// Whether a frame has work for it while it is on the stage: it hears `Event::ENTER_FRAME`, or it is a clip
+    /// that plays.
+    virtual bool hasFrameWork() const { return hasEventListener(Event::ENTER_FRAME); }
+    /// Puts it on the list of its stage that frames work through, unless it is there or on no stage. The stage drops
+    /// it again once it has no work or has left.
+    void listForFrames();
     /// Sends `type` to this object and all below it.
-    virtual void broadcast(std::string_view type) { dispatchEvent(Event(type)); }
+    virtual void broadcast(std::string_view type);
 
     /// Called before the object's place is read, for one that is laid out on demand.
     virtual void settle() const {}
@@ -127,6 +132,7 @@ protected:
 
 private:
     friend class Sprite;
+    friend class Stage;
 
     /// The matrix in the terms that the accessors use.
     struct Pose {
@@ -144,6 +150,7 @@ private:
     std::optional<Rectangle> _scrollRect;
     std::string _name;
     Sprite* _parent = nullptr;
+    Stage* _listedForFramesOn = nullptr;
     bool _visible = true, _inFrame = true, _cacheAsBitmap = false, _mouseEnabled = true, _buttonMode = false;
 };
 

@@ -26,6 +26,11 @@ std::pair<int, int> MovieClip::framesOf(std::string_view label) const {
     return {found->second, next == _labels.end() ? _totalFrames : next->second - 1};
 }
 
+void MovieClip::play() {
+    _playing = true;
+    listForFrames();
+}
+
 void MovieClip::gotoAndStop(int frame) {
     stop();
     showFrame(frame);
@@ -66,9 +71,5 @@ void MovieClip::showFrame(int frame) {
     for (const auto& pose : _tracks) pose(frame);
 }
 
-void MovieClip::collectFrameWork(std::vector<DisplayObjectPtr>& busy) {
-    if (_playing && !hasEventListener(Event::ENTER_FRAME)) busy.push_back(shared_from_this());
-    Sprite::collectFrameWork(busy);
-}
 
 }  // namespace platform

@@ -12,7 +12,8 @@ namespace platform {
 
 /// A sprite with frames, numbered from 1 and optionally labelled. Its children exist on every frame, so they can
 /// always be found by name; a frame only decides which of them show, and how. While it plays and is on the stage,
-/// it moves one frame on with every stage frame, and loops. A new clip stands still on frame 1.
+/// it moves one frame on with every stage frame, and loops; the stage keeps a list of the clips that play, so that a
+/// frame need not look through all that it shows. A new clip stands still on frame 1.
 class MovieClip : public Sprite {
 public:
     explicit MovieClip(int totalFrames = 1);
@@ -24,7 +25,7 @@ public:
     bool hasLabel(std::string_view label) const;
     bool get_isPlaying() const { return _playing; }
 
-    void play() { _playing = true; }
+    void play();
     void stop() { _playing = false; }
     /// A number outside the frames means the nearest frame; an unknown label is an `Error`.
     void gotoAndStop(int frame);
@@ -43,7 +44,7 @@ public:
     std::pair<int, int> framesOf(std::string_view label) const;
 
 protected:
-    void collectFrameWork(std::vector<DisplayObjectPtr>& busy) override;
+    bool hasFrameWork() const override { return _playing || Sprite::hasFrameWork(); }
 
 private:
     void showFrame(int frame);

@@ -9,11 +9,14 @@ namespace platform {
 
 class Artwork;
 class BitmapData;
+class OpaqueCover;
 
 /// The way from an object's own coordinates and colours to the output's.
 struct PaintState {
     Matrix matrix;
     ColorTransform color;
+    /// While the stage is painted for the window: what finds opaque covers, and leaves out what they hide.
+    OpaqueCover* covers = nullptr;
 };
 
 /// What the display list is drawn with, bottom to top: the window's renderer, or a picture in memory.

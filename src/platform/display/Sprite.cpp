@@ -4,6 +4,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/OpaqueCover.h"
 #include "platform/display/Painter.h"
 
 namespace platform {
@@ -124,11 +125,6 @@ Sprite* Sprite::findMouseTarget(Point local, const std::vector<const DisplayObje
     return get_mouseEnabled() && _graphics && _graphics->covers(local) ? this : nullptr;
 }
 
-void Sprite::collectFrameWork(std::vector<DisplayObjectPtr>& busy) {
-    DisplayObject::collectFrameWork(busy);
-    for (const auto& child : _children) child->collectFrameWork(busy);
-}
-
 void Sprite::broadcast(std::string_view type) {
     // Those that this sprite's listener adds hear of the stage by being added.
     const std::vector<DisplayObjectPtr> children = _children;
@@ -158,12 +154,16 @@ bool Sprite::covers(Point local) const {
 }
 
 void Sprite::paintContent(Painter& painter, const PaintState& state) const {
-    if (_graphics) _graphics->paint(painter, state);
-    for (const auto& child : _children) {
-        if (!child->_visible || !child->_inFrame) continue;
-        PaintState inner{child->get_contentMatrix().then(state.matrix), state.color};
-        inner.color.concat(child->_color);
-        if (inner.color.get_opacity() > 0) child->paint(painter, inner);
+    // Beneath a cover, only the way up to it is painted.
+    const DisplayObject* firstPainted = state.covers ? state.covers->firstPaintedChild(*this) : nullptr;
+    if (_graphics && !firstPainted) _graphics->paint(painter, state);
+    auto child = firstPainted ? std::ranges::find(_children, firstPainted, &DisplayObjectPtr::get) : _children.begin();
+    for (; child != _children.end(); ++child) {
+        const DisplayObject& shown = **child;
+        if (!shown._visible || !shown._inFrame) continue;
+        PaintState inner{shown.get_contentMatrix().then(state.matrix), state.color, state.covers};
+        inner.color.concat(shown._color);
+        if (inner.color.get_opacity() > 0) shown.paint(painter, inner);
     }
 }
 

@@ -73,7 +73,6 @@ protected:
     virtual void onChildAdded(const DisplayObjectPtr& /*child*/) {}
     virtual void onChildRemoved(const DisplayObjectPtr& /*child*/) {}
 
-    void collectFrameWork(std::vector<DisplayObjectPtr>& busy) override;
     void broadcast(std::string_view type) override;
     std::optional<Rectangle> measure(const Matrix& transform) const override;
     bool covers(Point local) const override;

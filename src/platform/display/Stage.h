@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/OpaqueCover.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -39,15 +40,33 @@ public:
     void startDrag(DisplayObject& object);
     void stopDrag();
 
-    /// One frame: runs what the scheduler has due, moves playing clips on, then sends `ENTER_FRAME`.
-    /// An exception from one of these goes to the error hook, and the rest still runs.
+    /// Paints what shows over `area` of the output. What lay beneath an opaque cover in the painting before is left out,
+    /// neither painted nor looked at, on the bet that the cover still stands. False when it has gone: then what was
+    /// painted lacks what it uncovered, and the stage must be painted again, which leaves out nothing.
+    bool paintShown(Painter& painter, const Matrix& toOutput, const Rectangle& area);
+    /// Off, `paintShown` paints all, hidden or not: a whole drawing to compare with.
+    void set_leavesOutCovered(bool leavesOut) { _leavesOutCovered = leavesOut; }
+
+    /// One frame: runs what the scheduler has due, sends `ENTER_FRAME` to its listeners in the order of the display
+    /// list, then moves the playing clips on. What comes to hear it or to play during the frame has its first turn in
+    /// the next one. An exception from one of these goes to the error hook, and the rest still runs.
     void advanceFrame();
     Pointer& get_pointer() { return *_pointer; }
 
 private:
+    friend class DisplayObject;
+
+    /// Takes from the list what has left the stage or has no more work, and the rest into the frame's turns.
+    void takeTurns(std::vector<DisplayObjectPtr>& listening, std::vector<DisplayObjectPtr>& playing);
+
     std::unique_ptr<Pointer> _pointer;
-    std::vector<DisplayObjectPtr> _busy;  // Kept between frames for its capacity only.
-    bool _fullScreen = false, _active = true;
+    /// Those on the stage that listen to `ENTER_FRAME` or play, and some that did until lately.
+    std::vector<std::weak_ptr<DisplayObject>> _framed;
+    std::vector<DisplayObjectPtr> _listening, _playing;  // The turns of a frame, kept for their capacity only.
+    OpaqueCover _cover;
+    /// The lowest part of the cover that the latest painting found.
+    std::weak_ptr<const DisplayObject> _lowestCover;
+    bool _fullScreen = false, _active = true, _leavesOutCovered = true;
 };
 
 }  // namespace platform

@@ -37,8 +37,12 @@ Matrix Renderer::fit(double width, double height) {
 
 void Renderer::record(Stage& stage, const Matrix& toOutput) {
     _textures.sweep();
-    _recorded.begin({toOutput.tx, 0, std::round(Stage::WIDTH * toOutput.a), std::round(Stage::HEIGHT * toOutput.d)});
-    stage.paint(_recorded, {toOutput});
+    const Rectangle area{toOutput.tx, 0, std::round(Stage::WIDTH * toOutput.a), std::round(Stage::HEIGHT * toOutput.d)};
+    _recorded.begin(area);
+    if (stage.paintShown(_recorded, toOutput, area)) return;
+    // A cover went, and what it hid is wanted after all.
+    _recorded.begin(area);
+    stage.paintShown(_recorded, toOutput, area);
 }
 
 void Renderer::drawWhole() {

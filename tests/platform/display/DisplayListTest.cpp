@@ -151,5 +151,65 @@ TEST(MovieClip, PlaysLoopsAndStopsOnFramesAndLabels) {
     EXPECT_THROW(clip->gotoAndStop("never"), Error);
 }
 
+
+TEST(MovieClip, OnlyThoseThatPlayOnTheStageMoveOnThroughComingsAndGoings) {
+    StageDriver driver;
+    Stage& stage = driver.stage();
+    const auto playing = stage.addNew<MovieClip>(9), stopped = stage.addNew<MovieClip>(9);
+    const auto offStage = std::make_shared<Sprite>();
+    const auto later = offStage->addNew<MovieClip>(9);
+    auto released = stage.addNew<MovieClip>(9);
+    for (const auto& clip : {playing, later, released}) clip->play();
+    const std::weak_ptr<MovieClip> releasedOne = released;
+    released->removeFromParent();
+    released = nullptr;
+    driver.step();
+    EXPECT_TRUE(releasedOne.expired());
+    EXPECT_EQ(playing->get_currentFrame(), 2);
+    EXPECT_EQ(stopped->get_currentFrame(), 1);
+    EXPECT_EQ(later->get_currentFrame(), 1) << "off the stage";
+
+    stage.addChild(offStage);
+    playing->stop();
+    driver.step(2);
+    EXPECT_EQ(later->get_currentFrame(), 3);
+    EXPECT_EQ(playing->get_currentFrame(), 2);
+    playing->play();
+    offStage->removeFromParent();
+    driver.step();
+    EXPECT_EQ(playing->get_currentFrame(), 3);
+    EXPECT_EQ(later->get_currentFrame(), 3);
+
+    // A listener that takes a clip off, or puts a playing one on, changes this frame's turns only for the first.
+    MovieClipPtr added;
+    Scope scope;
+    scope += stage.addEventListener(Event::ENTER_FRAME, [&] {
+        if (added) return;
+        playing->removeFromParent();
+        added = stage.addNew<MovieClip>(9);
+        added->play();
+    });
+    driver.step(2);
+    EXPECT_EQ(playing->get_currentFrame(), 3);
+    EXPECT_EQ(added->get_currentFrame(), 2);
+}
+
+TEST(Stage, SendsTheFrameInTheOrderOfTheDisplayListBeforeClipsMoveOn) {
+    StageDriver driver;
+    Stage& stage = driver.stage();
+    const auto panel = stage.addNew<Sprite>();
+    const auto inner = addBox(*panel, "inner");
+    const auto clip = panel->addNew<MovieClip>(9);
+    clip->play();
+    std::vector<std::string> heard;
+    Scope scope;
+    scope += inner->addEventListener(Event::ENTER_FRAME,
+                                     [&] { heard.push_back(fmt::format("inner {}", clip->get_currentFrame())); });
+    scope += panel->addEventListener(Event::ENTER_FRAME, [&] { heard.push_back("panel"); });
+    scope += stage.addEventListener(Event::ENTER_FRAME, [&] { heard.push_back("stage"); });
+    driver.step(2);
+    EXPECT_THAT(heard, ElementsAre("stage", "panel", "inner 1", "stage", "panel", "inner 2"));
+}
+
 }  // namespace
 }  // namespace platform

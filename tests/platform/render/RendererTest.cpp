@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "platform/app/Window.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Error.h"
@@ -7,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/render/SoftwarePainter.h"
 #include "platform/storage/Files.h"
+#include "support/CountingPainter.h"
 #include "support/LoopbackServer.h"
 #include "support/PrivateDesktop.h"
 #include "support/StageDriver.h"
@@ -305,6 +309,70 @@ TEST(Renderer, ReportsABrokenPreloadOnce) {
         return !window.get_renderer().get_isPreloading();
     }));
     EXPECT_EQ(errors, 1);
+}
+
+/// A picture read from a file, as only those are known to be opaque; `edit` may change its pixels first.
+BitmapDataPtr pictureFile(const char* name, double width, double height, std::uint32_t argb,
+                          const std::function<void(BitmapData&)>& edit = {}) {
+    BitmapData picture(width, height, argb);
+    if (edit) edit(picture);
+    const std::filesystem::path file = support::scratchFolder() / name;
+    picture.savePng(file);
+    return std::make_shared<BitmapData>(file);
+}
+
+TEST(Renderer, LeavesOutWhatAnOpaqueCoverHidesAndShowsItAgainOnceUncovered) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    const auto beneath = stage.addNew<Sprite>();
+    fill(beneath->get_graphics(), 0x203040, {0, 0, 480, 800});
+    const auto marker = beneath->addNew<Shape>();
+    fill(marker->get_graphics(), 0xFF8000, {0, 0, 12, 12});
+    beneath->addNew<Bitmap>(framePicture())->set_position(100, 300);
+    // As the economy's: a band above, and a wall whose top rows, half transparent, lie on the band.
+    const auto cover = stage.addNew<Sprite>();
+    const auto band = cover->addNew<Bitmap>(pictureFile("band.png", 480, 240, 0xFF3060A0));
+    const auto wall = cover->addNew<Bitmap>(pictureFile("wall.png", 480, 563, 0xFF806040, [](BitmapData& picture) {
+        std::fill_n(picture.editPixels().begin(), 960 * 4, 0x80402010U);
+    }));
+    wall->set_y(237);
+    const auto moveMarkerAndDraw = [&] {
+        marker->set_x(marker->get_x() + 1);
+        return renderer.present(stage);
+    };
+
+    const struct {
+        const char* why;
+        std::function<void()> change, undo;
+        bool hides;
+    } cases[] = {
+        {"the cover stands", [] {}, [] {}, true},
+        {"the cover fades", [&] { cover->set_alpha(0.99); }, [&] { cover->set_alpha(1); }, false},
+        {"the band leaves a strip", [&] { band->set_y(-3); }, [&] { band->set_y(0); }, false},
+        {"the cover leaves a margin", [&] { cover->set_scaleX(479.0 / 480); }, [&] { cover->set_scaleX(1); }, false},
+        {"the wall turns", [&] { wall->set_rotation(0.5); }, [&] { wall->set_rotation(0); }, false},
+        {"the cover goes", [&] { cover->set_visible(false); }, [&] { cover->set_visible(true); }, false},
+    };
+    for (const auto& row : cases) {
+        row.change();
+        for (int frame = 0; frame < 2; ++frame) moveMarkerAndDraw();
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
+        renderer.present(stage);
+        EXPECT_NE(moveMarkerAndDraw(), row.hides) << row.why;
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
+        support::CountingPainter painter;
+        stage.paintShown(painter, {}, {0, 0, 480, 800});
+        EXPECT_EQ(painter.calls == 2, row.hides) << row.why << ": " << painter.calls << " calls";
+
+        // What was hidden shows in the very frame in which the cover goes.
+        row.undo();
+        renderer.present(stage);
+        cover->set_visible(false);
+        EXPECT_TRUE(renderer.present(stage)) << row.why;
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "uncovered")) << row.why;
+        cover->set_visible(true);
+    }
 }
 
 }  // namespace
