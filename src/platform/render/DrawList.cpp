@@ -7,6 +7,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/StillLayers.h"
 
 namespace platform {
 namespace {
@@ -169,22 +170,30 @@ void DrawList::submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect
     if (silhouette) showAsSilhouette(*batch.texture, false);
 }
 
-void DrawList::submit(SDL_Renderer& renderer) const {
+void DrawList::submit(SDL_Renderer& renderer, std::size_t first, std::size_t last) const {
     for (const Batch& batch : _batches) {
-        submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[batch.first], batch.count});
+        const std::size_t from = std::max(batch.first, first * VERTICES_PER_CALL);
+        const std::size_t to = std::min(batch.first + batch.count, last * VERTICES_PER_CALL);
+        if (from < to) submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[from], to - from});
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
-void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions) {
+void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions, const StillLayers& beneath) {
+    const std::size_t first = std::min(beneath.get_callCount(), _calls.size());
     for (const SDL_Rect& region : regions) {
         SDL_RenderSetClipRect(&renderer, &region);
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(&renderer, &region);
+        if (first > 0) {
+            beneath.drawWithin(renderer, region);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(&renderer, &region);
+        }
 
-        std::size_t call = 0;
-        for (std::size_t index = 0; index < _batches.size(); ++index) {
+        std::size_t call = first;
+        for (std::size_t index = call < _calls.size() ? _calls[call].batch : _batches.size(); index < _batches.size();
+             ++index) {
             const Batch& batch = _batches[index];
             const SDL_Rect batchClip = pixelsOf(batch.clip);
             SDL_Rect clip{};
@@ -192,8 +201,8 @@ void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> re
             _picked.clear();
             for (; call < _calls.size() && _calls[call].batch == index; ++call) {
                 if (!reachesRegion || !SDL_HasIntersection(&_calls[call].bounds, &region)) continue;
-                const auto first = _vertices.begin() + static_cast<std::ptrdiff_t>(call * VERTICES_PER_CALL);
-                _picked.insert(_picked.end(), first, first + VERTICES_PER_CALL);
+                const auto vertices = _vertices.begin() + static_cast<std::ptrdiff_t>(call * VERTICES_PER_CALL);
+                _picked.insert(_picked.end(), vertices, vertices + VERTICES_PER_CALL);
             }
             if (!_picked.empty()) submit(renderer, batch, clip, _picked);
         }

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class StillLayers;
+
 /// One frame as batches of textured triangles. Each picture or rectangle drawn is a call of two triangles. Two calls
 /// that are equal draw the same, as long as their texture did not change in between; so nothing in the display list has
 /// to report its changes. A list that is reused allocates nothing.
@@ -19,10 +21,12 @@ public:
 
     /// Empties the list; what follows is limited to `area`.
     void begin(const Rectangle& area);
-    /// Draws every call over what the output holds.
-    void submit(SDL_Renderer& renderer) const;
-    /// Paints the regions black and draws over them the calls that reach into them, each clipped to the region.
-    void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions);
+    /// Draws the calls from `first` to before `last` over what the output holds.
+    void submit(SDL_Renderer& renderer, std::size_t first, std::size_t last) const;
+    void submit(SDL_Renderer& renderer) const { submit(renderer, 0, _calls.size()); }
+    /// Paints the regions black, or with the still layers where they hold the bottom calls, and draws over them the
+    /// other calls that reach into them, each clipped to the region.
+    void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions, const StillLayers& beneath);
     std::size_t get_batchCount() const { return _batches.size(); }
 
     std::size_t get_callCount() const { return _calls.size(); }
