@@ -42,13 +42,10 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
 }
 
 void Renderer::drawWhole(std::size_t toCompose) {
+    if (toCompose > 0) _stillLayers.compose(*_renderer, _recorded, toCompose);
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
-    if (toCompose > 0) {
-        _recorded.submit(*_renderer, 0, toCompose);
-        _stillLayers.compose(*_renderer, toCompose);
-    }
-    _recorded.submit(*_renderer, toCompose, _recorded.get_callCount());
+    _recorded.submit(*_renderer);
 }
 
 void Renderer::loseTextures() {

@@ -49,7 +49,7 @@ public:
 
 private:
     void record(Stage& stage, const Matrix& toOutput);
-    /// Over black; the bottom `toCompose` calls are then kept as still layers.
+    /// Over black; the bottom `toCompose` calls are also kept as still layers.
     void drawWhole(std::size_t toCompose);
     /// What this frame must draw, or nothing when it must draw all.
     const Regions* findRepair();

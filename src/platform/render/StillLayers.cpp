@@ -1,12 +1,11 @@
 #include "platform/render/StillLayers.h"
 
-#include <SDL_opengl.h>
-
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Error.h"
 #include "platform/core/Trace.h"
-#include "platform/render/GlFunction.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 
@@ -36,29 +35,29 @@ void StillLayers::follow(std::size_t keptAtBottom, SDL_Point outputSize) {
     watchAnew();
 }
 
-void StillLayers::compose(SDL_Renderer& renderer, std::size_t calls) {
+void StillLayers::compose(SDL_Renderer& renderer, DrawList& frame, std::size_t calls) {
     _due = 0;
     _composed = 0;
     if (!_texture) {
+        // Reading the window's own pixels instead would put Mesa's software GLX on a slower way for every frame after.
         _texture.reset(
-            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _size.x, _size.y));
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _size.x, _size.y));
         if (!_texture) return trace("Cannot keep the still layers: {}", SDL_GetError());
         SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_NONE);
     }
-    static const auto copy = glFunction<decltype(&glCopyTexSubImage2D)>("glCopyTexSubImage2D");
-    float width = 0, height = 0;
-    // The drawing that SDL has queued must be done first. A texture whose coordinates count in pixels is of no use.
-    if (!copy || SDL_RenderFlush(&renderer) != 0 || SDL_GL_BindTexture(_texture.get(), &width, &height) != 0) return;
-    if (width == 1 && height == 1) {
-        copy(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _size.x, _size.y);
-        _composed = calls;
-    }
-    SDL_GL_UnbindTexture(_texture.get());
+    if (SDL_SetRenderTarget(&renderer, _texture.get()) != 0)
+        return trace("Cannot keep the still layers: {}", SDL_GetError());
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    frame.submitUpsideDown(renderer, calls, _size.y);
+    if (SDL_SetRenderTarget(&renderer, nullptr) != 0)
+        throw Error("cannot draw into the window again: {}", SDL_GetError());
+    _composed = calls;
 }
 
 void StillLayers::drawWithin(SDL_Renderer& renderer, const SDL_Rect& region) const {
-    // The copy keeps OpenGL's rows, which count from the bottom. Each pixel's middle falls on that of its texel.
+    // The picture was drawn upside down. Each pixel's middle falls on that of its texel.
     const auto corner = [this](int x, int y) {
         return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)},
                           {255, 255, 255, 255},

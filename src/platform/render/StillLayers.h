@@ -8,11 +8,13 @@
 
 namespace platform {
 
+class DrawList;
+
 /// The bottom draw calls of a frame that have stayed the same for a while, kept as one picture of the whole output. A
 /// region mended over them then draws that picture once, instead of the sea, the land and all else that lies beneath
-/// what moves. The picture is a copy of the window's own pixels, taken while a whole frame is drawn, when just those
-/// calls have been drawn; so it holds exactly what they draw there, and the look cannot change. It is of no use once
-/// one of those calls differs, or a texture that they show gets new pixels; `follow` finds that out in every frame.
+/// what moves. The calls are drawn into the picture as they are into the window, pixel for pixel, so the look cannot
+/// change. It is of no use once one of those calls differs, or a texture that they show gets new pixels; `follow`
+/// finds that out in every frame.
 class StillLayers {
 public:
     /// Takes in a frame that has been recorded, of which `keptAtBottom` bottom calls draw as those of the frame on
@@ -20,9 +22,8 @@ public:
     void follow(std::size_t keptAtBottom, SDL_Point outputSize);
     /// How many bottom calls the next frame that draws should compose, as a whole frame; 0 for none.
     std::size_t get_due() const { return _due; }
-    /// Keeps what the window's back buffer holds as the picture of the `calls` bottom calls that have just been drawn
-    /// over black, alone, on the whole output.
-    void compose(SDL_Renderer& renderer, std::size_t calls);
+    /// Draws the bottom `calls` of the frame over black into the picture. The renderer draws into the window after.
+    void compose(SDL_Renderer& renderer, DrawList& frame, std::size_t calls);
     /// The bottom calls of the present frame that the picture holds: 0 when it holds none.
     std::size_t get_callCount() const { return _composed; }
     /// Draws the picture over the region, replacing what is there.
