@@ -170,9 +170,10 @@ void DrawList::submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect
     if (silhouette) showAsSilhouette(*batch.texture, false);
 }
 
-void DrawList::submit(SDL_Renderer& renderer) const {
+void DrawList::submit(SDL_Renderer& renderer, std::size_t first) const {
     for (const Batch& batch : _batches) {
-        submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[batch.first], batch.count});
+        const std::size_t from = std::max(batch.first, first * VERTICES_PER_CALL), end = batch.first + batch.count;
+        if (from < end) submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[from], end - from});
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

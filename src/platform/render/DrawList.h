@@ -21,8 +21,8 @@ public:
 
     /// Empties the list; what follows is limited to `area`.
     void begin(const Rectangle& area);
-    /// Draws every call over what the output holds.
-    void submit(SDL_Renderer& renderer) const;
+    /// Draws every call from `first` on over what the output holds.
+    void submit(SDL_Renderer& renderer, std::size_t first = 0) const;
     /// Draws the calls before `last` into a texture as tall as the output, upside down. OpenGL fills a texture from
     /// the bottom row up and the window from the top down, so this way each pixel lies where it lies in the window,
     /// and the rasteriser draws every one as it draws it there.

@@ -41,11 +41,16 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
     stage.paint(_recorded, {toOutput});
 }
 
-void Renderer::drawWhole(std::size_t toCompose) {
+void Renderer::drawWhole(std::size_t toCompose, bool overStillLayers) {
     if (toCompose > 0) _stillLayers.compose(*_renderer, _recorded, toCompose);
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
-    _recorded.submit(*_renderer);
+    const std::size_t still = overStillLayers ? _stillLayers.get_callCount() : 0;
+    if (still > 0) {
+        _stillLayers.drawWithin(*_renderer, {0, 0, _recordedSize.x, _recordedSize.y});
+    } else {
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer.get());
+    }
+    _recorded.submit(*_renderer, still);
 }
 
 void Renderer::loseTextures() {
@@ -98,7 +103,8 @@ bool Renderer::present(Stage& stage) {
         _recorded.submitWithin(*_renderer, repair->get_rectangles(), _stillLayers);
         _drawnArea = repair->get_area();
     } else {
-        drawWhole(_stillLayers.get_due());
+        // A window that has lost what it showed is drawn from nothing.
+        drawWhole(_stillLayers.get_due(), _windowIsCurrent);
         _drawnArea = 1LL * _recordedSize.x * _recordedSize.y;
     }
     _windowBuffer.show(*_renderer, repair);
@@ -120,7 +126,7 @@ BitmapDataPtr Renderer::capture(Stage& stage, double scale) {
     if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) {
         throw Error("cannot draw off the screen: {}", SDL_GetError());
     }
-    drawWhole(0);
+    drawWhole(0, false);
     // The window draws whole next, so what the textures lost for this picture is of no account.
     _textures.forgetWritten();
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(),

@@ -49,8 +49,9 @@ public:
 
 private:
     void record(Stage& stage, const Matrix& toOutput);
-    /// Over black; the bottom `toCompose` calls are also kept as still layers.
-    void drawWhole(std::size_t toCompose);
+    /// Over black; the bottom `toCompose` calls are also kept as still layers. Where `overStillLayers`, those that are
+    /// kept are copied instead of drawn.
+    void drawWhole(std::size_t toCompose, bool overStillLayers);
     /// What this frame must draw, or nothing when it must draw all.
     const Regions* findRepair();
 

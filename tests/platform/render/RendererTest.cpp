@@ -270,6 +270,18 @@ TEST(Renderer, MendsOverTheStillLayersAsAWholeDrawingShowsUntilOneOfThemChanges)
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "over-still")) << mended;
     }
 
+    // A change too large to mend is drawn whole, over the still layers.
+    const auto veil = stage.addNew<Bitmap>(std::make_shared<BitmapData>(470, 700, 0x80404040));
+    for (const double x : {0, 5}) {
+        veil->set_x(x);
+        ASSERT_TRUE(moveMarker());
+        EXPECT_EQ(renderer.get_drawnArea(), 480 * 800);
+        EXPECT_EQ(renderer.get_stillCallCount(), 23U);
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "whole-over-still")) << x;
+    }
+    stage.removeChild(*veil);
+    ASSERT_TRUE(moveMarker());
+
     const struct {
         const char* why;
         std::function<void()> change;
