@@ -54,6 +54,10 @@ void DrawList::begin(const Rectangle& area) {
     _clips.assign(1, area);
 }
 
+SDL_Rect DrawList::get_area() const {
+    return pixelsOf(_clips.front());
+}
+
 void DrawList::clear() {
     _vertices.clear();
     _batches.clear();

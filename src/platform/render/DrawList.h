@@ -31,6 +31,8 @@ public:
     /// other calls that reach into them, each clipped to the region.
     void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions, const StillLayers& beneath);
     std::size_t get_batchCount() const { return _batches.size(); }
+    /// The output pixels that the calls are limited to, as `begin` was given them.
+    SDL_Rect get_area() const;
 
     std::size_t get_callCount() const { return _calls.size(); }
     /// Whether the call draws what the other list's call draws, given the same contents of their texture.

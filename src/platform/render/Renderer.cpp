@@ -43,13 +43,11 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
 
 void Renderer::drawWhole(std::size_t toCompose, bool overStillLayers) {
     if (toCompose > 0) _stillLayers.compose(*_renderer, _recorded, toCompose);
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+    // Beyond the stage, the picture is as black as the cleared window.
     const std::size_t still = overStillLayers ? _stillLayers.get_callCount() : 0;
-    if (still > 0) {
-        _stillLayers.drawWithin(*_renderer, {0, 0, _recordedSize.x, _recordedSize.y});
-    } else {
-        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(_renderer.get());
-    }
+    if (still > 0) _stillLayers.drawWithin(*_renderer, _recorded.get_area());
     _recorded.submit(*_renderer, still);
 }
 
