@@ -31,7 +31,8 @@ void StillLayers::follow(std::size_t keptAtBottom, SDL_Point outputSize) {
     if (++_framesWatched < FRAMES_TO_WATCH) return;
 
     // Composing anew pays when the still calls have grown by more than a few since the picture was made.
-    if (_leastKept >= FEWEST_CALLS && _leastKept >= _composed + _composed / 4 + FEWEST_CALLS) _due = _leastKept;
+    if (!_isUnavailable && _leastKept >= FEWEST_CALLS && _leastKept >= _composed + _composed / 4 + FEWEST_CALLS)
+        _due = _leastKept;
     watchAnew();
 }
 
@@ -39,15 +40,16 @@ void StillLayers::compose(SDL_Renderer& renderer, DrawList& frame, std::size_t c
     _due = 0;
     _composed = 0;
     if (!_texture) {
-        // Reading the window's own pixels instead would put Mesa's software GLX on a slower way for every frame after.
         _texture.reset(
             SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _size.x, _size.y));
-        if (!_texture) return trace("Cannot keep the still layers: {}", SDL_GetError());
         SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(&renderer, _texture.get()) != 0)
+    // A driver that cannot draw into a texture draws every region whole, as it would without the picture.
+    if (!_texture || SDL_SetRenderTarget(&renderer, _texture.get()) != 0) {
+        _isUnavailable = true;
         return trace("Cannot keep the still layers: {}", SDL_GetError());
+    }
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
     frame.submitUpsideDown(renderer, calls, _size.y);
@@ -72,6 +74,7 @@ void StillLayers::drawWithin(SDL_Renderer& renderer, const SDL_Rect& region) con
 
 void StillLayers::forget() {
     _texture.reset();
+    _isUnavailable = false;
     _composed = 0;
     _due = 0;
     watchAnew();

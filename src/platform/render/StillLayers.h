@@ -45,6 +45,7 @@ private:
     std::size_t _composed = 0, _due = 0;
     std::size_t _leastKept = 0;  // Of the frames watched.
     int _framesWatched = 0;
+    bool _isUnavailable = false;  // Since the driver refused to draw into the picture.
 };
 
 }  // namespace platform
