@@ -304,13 +304,14 @@ def main():
     rounds = {}
     for _ in range(options.rounds):
         for full_screen in (False, True):
-            with yardstick(full_screen) as other:
-                for each in games:
-                    with desktop() as (env, screen):
-                        result = in_front(options.build, each, env, screen, full_screen, other)
-                    name = f"{each} {'full screen' if full_screen else 'window'}"
-                    print_result(name, result)
-                    rounds.setdefault(name, []).append(result)
+            for each in games:
+                # The yardstick's menu plays a demo whose cost changes over its first minutes, so each build is measured
+                # beside one that has just started.
+                with yardstick(full_screen) as other, desktop() as (env, screen):
+                    result = in_front(options.build, each, env, screen, full_screen, other)
+                name = f"{each} {'full screen' if full_screen else 'window'}"
+                print_result(name, result)
+                rounds.setdefault(name, []).append(result)
     for name, results in rounds.items():
         medians = {key: statistics.median(result[key] for result in results) for key in results[0]}
         medians["click_least_ms"] = min(result["click_least_ms"] for result in results)
