@@ -1,12 +1,15 @@
 """Measures the game's start-up time, memory and idle CPU in a real window, on a private Xvfb display, in turns with
-an empty SDL window and, where it is installed, with an unrelated game as a yardstick. Then the CPU that the game
-takes in front on its welcome-back summary, the map, the economy and a duel, in its own window and in full screen,
-beside another build of it where one is given.
+an empty SDL window and, where it is installed, with an unrelated game as a yardstick. Then, in rounds, the CPU that
+the game takes in front on its welcome-back summary, the map, the economy and a duel, and the time from a click to its
+picture, in its own window and in full screen, beside another build of it where one is given. The yardstick's menu runs
+meanwhile on a display of its own, in a window or in full screen as the game, and each of the game's figures is also
+given as a share of the yardstick's over the same seconds.
 
-Needs the packages xvfb, openbox, xdotool and x11-utils.
+Needs the packages xvfb, openbox, xdotool and x11-utils; the yardstick is Debian's openttd with openttd-opengfx.
 """
 import argparse
 import contextlib
+import ctypes
 import mmap
 import os
 import shutil
@@ -22,6 +25,7 @@ SAMPLE_SECONDS = 10
 # A duel is short, and its measurement must end before it does.
 DUEL_SECONDS = 5
 YARDSTICK = Path("/usr/games/openttd")
+YARDSTICK_FULL_SCREEN = "[misc]\nfullscreen = true\nresolution = 1280,1024\n"
 SCREEN_SIZE = (1280, 1024)
 STAGE_SIZE = (480, 800)
 # A click that leads to another screen changes at least this share of the window's pixels; animation alone does not.
@@ -71,15 +75,20 @@ def desktop():
             yield env, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
 
 
-def cpu_percent(pid, seconds=SAMPLE_SECONDS):
-    """The share of a core that all the process's threads take together."""
-    def used():
+def cpu_percents(pids, seconds=SAMPLE_SECONDS):
+    """The share of a core that all the threads of each process take together, over the same seconds."""
+    def used(pid):
         fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
-    before, start = used(), time.monotonic()
+    before, start = [used(pid) for pid in pids], time.monotonic()
     time.sleep(seconds)
-    return 100 * (used() - before) / (time.monotonic() - start)
+    elapsed = time.monotonic() - start
+    return [100 * (used(pid) - earlier) / elapsed for pid, earlier in zip(pids, before)]
+
+
+def cpu_percent(pid, seconds=SAMPLE_SECONDS):
+    return cpu_percents([pid], seconds)[0]
 
 
 def resident_mib(pid):
@@ -124,35 +133,104 @@ def window_geometry(env, window):
     return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
 
 
-def window_pixels(screen, geometry):
-    """The window's rows of the display's pixels, as the game's own renderer placed them."""
+def window_samples(screen, geometry, step=7):
+    """The green of every `step`th pixel of every `step`th row of the window, as the game's own renderer placed them."""
     header_size, colours, bytes_per_line = (struct.unpack_from(">I", screen, at)[0] for at in (0, 76, 48))
     left, top, width, height = geometry
-    first = header_size + 12 * colours
-    return [screen[first + row * bytes_per_line + 4 * left:first + row * bytes_per_line + 4 * (left + width)]
-            for row in range(top, top + height)]
+    first = header_size + 12 * colours + 1
+    return b"".join(screen[first + row * bytes_per_line + 4 * left:first + row * bytes_per_line + 4 * (left + width):
+                           4 * step] for row in range(top, top + height, step))
+
+
+def changed_share(before, after):
+    return sum(old != new for old, new in zip(before, after)) / len(before)
+
+
+class Pointer:
+    """Clicks through the X server's test extension, so that the moment of a click is known to the millisecond."""
+
+    def __init__(self, env):
+        self._x11, self._test = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXtst.so.6")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._test.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self._display = self._x11.XOpenDisplay(env["DISPLAY"].encode())
+        if not self._display:
+            raise SystemExit(f"cannot open the display {env['DISPLAY']}")
+
+    def click(self):
+        """Returns the moment of the press."""
+        pressed = time.monotonic()
+        self._test.XTestFakeButtonEvent(self._display, 1, True, 0)
+        self._test.XTestFakeButtonEvent(self._display, 1, False, 0)
+        self._x11.XSync(self._display, False)
+        return pressed
+
+    def close(self):
+        self._x11.XCloseDisplay(self._display)
 
 
 def click(env, screen, window, stage_point, settle=2, leads_on=True):
     """Clicks a point of the stage, placed as the game places the stage in its window, and fails unless the window
-    then shows another screen. A click that only opens a tooltip is checked by the one after it."""
+    then shows another screen. Returns the seconds from the press to the first picture of the window in which that
+    share of it has changed. A click that only opens a tooltip is checked by the one after it, and returns None."""
     geometry = window_geometry(env, window)
     width, height = geometry[2:]
     scale = min(width / STAGE_SIZE[0], height / STAGE_SIZE[1])
     x = round((width - STAGE_SIZE[0] * scale) / 2) + stage_point[0] * scale
-    before = window_pixels(screen, geometry)
-    output(env, "xdotool", "mousemove", "--window", window, str(round(x)), str(round(stage_point[1] * scale)),
-           "click", "1")
-    time.sleep(settle)
-    after = window_pixels(screen, geometry)
-    changed = sum(old[at:at + 4] != new[at:at + 4] for old, new in zip(before, after) for at in range(0, len(old), 4 * 7))
-    if leads_on and changed < LEAST_CHANGE * width * height / 7:
+    output(env, "xdotool", "mousemove", "--window", window, str(round(x)), str(round(stage_point[1] * scale)))
+    # A button that the pointer is over may look so.
+    time.sleep(0.3)
+    pointer = Pointer(env)
+    try:
+        before = window_samples(screen, geometry)
+        pressed, shown = pointer.click(), None
+        while time.monotonic() < pressed + settle:
+            if shown is None and changed_share(before, window_samples(screen, geometry)) >= LEAST_CHANGE:
+                shown = time.monotonic() - pressed
+            time.sleep(0.001 if shown is None else 0.05)
+    finally:
+        pointer.close()
+    if leads_on and changed_share(before, window_samples(screen, geometry)) < LEAST_CHANGE:
         raise SystemExit(f"the screen did not change after a click at {stage_point} of the stage")
+    return shown if leads_on else None
 
 
-def in_front(build, game, env, screen, full_screen):
-    """The CPU that the game takes in front on each of its screens: all the threads of the process."""
+@contextlib.contextmanager
+def yardstick(full_screen):
+    """Yields the process of the yardstick on its menu, on a display of its own; None when it is not installed."""
+    if not YARDSTICK.exists():
+        yield None
+        return
+    with desktop() as (env, _):
+        config = Path(env["HOME"], "openttd.cfg")
+        config.write_text(YARDSTICK_FULL_SCREEN if full_screen else "")
+        with running([YARDSTICK, "-x", "-c", config], env) as program:
+            time.sleep(SETTLE_SECONDS)
+            yield program
+
+
+def in_front(build, game, env, screen, full_screen, other=None):
+    """The CPU that the game takes in front on each of its screens, all the threads of the process, with that of the
+    other process over the same seconds; and the seconds from each click that leads to another screen to its picture."""
     buttons = store_late_game(build, env)
+    result, clicks = {}, []
+
+    def measure(name, seconds=SAMPLE_SECONDS):
+        pids = [program.pid] + [other.pid] * bool(other)
+        figures = cpu_percents(pids, seconds)
+        result[f"{name}_%"] = figures[0]
+        if other:
+            result[f"{name}_{YARDSTICK.name}_%"] = figures[1]
+            result[f"{name}_ratio"] = figures[0] / figures[1]
+
+    def click_on(button, **options):
+        seconds = click(env, screen, window, buttons[button], **options)
+        if seconds is not None:
+            clicks.append(1000 * seconds)
+
     with running([game], env) as program:
         time.sleep(SETTLE_SECONDS)
         window = output(env, "xdotool", "getactivewindow").strip()
@@ -161,18 +239,19 @@ def in_front(build, game, env, screen, full_screen):
             time.sleep(2)
             if window_geometry(env, window)[2:] != SCREEN_SIZE:
                 raise SystemExit("the game did not go full screen")
-        result = {"summary_%": cpu_percent(program.pid)}
-        click(env, screen, window, buttons["summary_close"])
-        result["map_%"] = cpu_percent(program.pid)
-        click(env, screen, window, buttons["castle"], settle=0.3, leads_on=False)
-        click(env, screen, window, buttons["castle"])
-        result["economy_%"] = cpu_percent(program.pid)
-        click(env, screen, window, buttons["economy_close"])
-        click(env, screen, window, buttons["battlefield"], settle=1, leads_on=False)
-        click(env, screen, window, buttons["attack"])
-        click(env, screen, window, buttons["fight"], settle=0.5)
-        result["duel_%"] = cpu_percent(program.pid, DUEL_SECONDS)
-        return result
+        measure("summary")
+        click_on("summary_close")
+        measure("map")
+        click_on("castle", settle=0.3, leads_on=False)
+        click_on("castle")
+        measure("economy")
+        click_on("economy_close")
+        click_on("battlefield", settle=1, leads_on=False)
+        click_on("attack")
+        click_on("fight", settle=0.5)
+        measure("duel", DUEL_SECONDS)
+    return result | {"click_least_ms": min(clicks), "click_median_ms": statistics.median(clicks),
+                     "click_most_ms": max(clicks)}
 
 
 def at_rest(command, env, screen, other_window, stage_point=None):
@@ -207,6 +286,7 @@ def main():
     parser.add_argument("build", type=Path, help="the folder of corvantis, empty_window and store_late_game")
     parser.add_argument("--beside", type=Path, help="the folder of another build of corvantis, measured in turns")
     parser.add_argument("--starts", type=int, default=6, help="how often each program is started (at least 2)")
+    parser.add_argument("--rounds", type=int, default=3, help="how often the game is measured in front")
     options = parser.parse_args()
     if missing := [tool for tool in ("Xvfb", "openbox", "xdotool", "xprop") if not shutil.which(tool)]:
         raise SystemExit(f"No figures from a real window: {', '.join(missing)} not installed.")
@@ -221,11 +301,22 @@ def main():
 
     # The other build stores no game: the helper of this one does, so that both play the same.
     games = [game] + [options.beside / "corvantis"] * bool(options.beside)
-    for full_screen in (False, True):
-        for each in games:
-            with desktop() as (env, screen):
-                result = in_front(options.build, each, env, screen, full_screen)
-            print_result(f"{each} {'full screen' if full_screen else 'window'}", result)
+    rounds = {}
+    for _ in range(options.rounds):
+        for full_screen in (False, True):
+            for each in games:
+                # The yardstick's menu plays a demo whose cost changes over its first minutes, so each build is measured
+                # beside one that has just started.
+                with yardstick(full_screen) as other, desktop() as (env, screen):
+                    result = in_front(options.build, each, env, screen, full_screen, other)
+                name = f"{each} {'full screen' if full_screen else 'window'}"
+                print_result(name, result)
+                rounds.setdefault(name, []).append(result)
+    for name, results in rounds.items():
+        medians = {key: statistics.median(result[key] for result in results) for key in results[0]}
+        medians["click_least_ms"] = min(result["click_least_ms"] for result in results)
+        medians["click_most_ms"] = max(result["click_most_ms"] for result in results)
+        print_result(f"{name}, median of {len(results)} rounds", medians)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ class DrawnPlay : public support::Veteran {
 public:
     /// Each screen's frames that were drawn in part, and the pixels that each drew.
     std::map<std::string, std::vector<long long>> mended;
+    /// Each screen's compared frames that were mended over still layers.
+    std::map<std::string, int> comparedOverStill;
     bool wasWhole = false;
     int drawnFrames = 0;
     /// Compares every frame that draws, whole or not, with a whole drawing.
@@ -76,6 +78,7 @@ protected:
         // A whole drawing to compare with puts the next frame on a fresh start, so a few are mended in a row first.
         constexpr std::size_t COMPARED_EVERY = 4;
         if (frames.size() % COMPARED_EVERY == 0) {
+            comparedOverStill[screen] += renderer.get_stillCallCount() > 0;
             EXPECT_TRUE(support::showsAsDrawnWhole(window(), stage(), "mended-" + screen)) << frames.size();
         }
     }
@@ -172,6 +175,8 @@ TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     }
     // The flags, the dial of the organisation and an arrow move; the rest of the map stands still.
     EXPECT_LT(medianOf(player.mended["StateStrategicMap"]), WHOLE_WINDOW / 10);
+    // Beneath them lie the sea and the island, which are kept as one picture once they have stood still a while.
+    EXPECT_GE(player.comparedOverStill["StateStrategicMap"], 4);
 }
 
 }  // namespace

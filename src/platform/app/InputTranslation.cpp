@@ -72,7 +72,7 @@ void translateInput(const SDL_Event& event, Window& window, Stage& stage) {
         case SDL_WINDOWEVENT: return translateWindowEvent(event.window, window, stage);
         // The driver has lost what the window showed.
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: return window.get_renderer().invalidate();
+        case SDL_RENDER_DEVICE_RESET: return window.get_renderer().loseTextures();
         default: return;
     }
 }

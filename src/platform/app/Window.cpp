@@ -29,10 +29,12 @@ bool isSet(const char* variable) {
 }
 
 /// Left to itself, the heap learns from the first large picture to keep blocks of that size, tens of megabytes of them.
+/// Mesa's software rasteriser takes some 5 MB a frame in small blocks and gives them back at its end; where they lie at
+/// the top of the heap, a lower threshold would hand them to the system and fault them in again, frame after frame.
 void returnLargeBlocksToTheSystem() {
     constexpr int MEBIBYTE = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
-    mallopt(M_TRIM_THRESHOLD, 4 * MEBIBYTE);
+    mallopt(M_TRIM_THRESHOLD, 16 * MEBIBYTE);
 }
 
 /// Video stays on until the process ends, because OpenGL drivers leak when they are unloaded.

@@ -21,6 +21,8 @@ public:
     /// was drawn. False when the calls differ too much to be worth telling apart.
     [[nodiscard]] bool find(const DrawList& shown, const DrawList& next, std::span<SDL_Texture* const> written);
     const Regions& get_regions() const { return _regions; }
+    /// How many bottom calls of `next` draw as those of `shown`, textures included; known also when `find` is false.
+    std::size_t get_keptAtBottom() const { return _start; }
 
 private:
     bool isKept(std::size_t shownCall, std::size_t nextCall) const;

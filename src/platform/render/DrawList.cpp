@@ -7,6 +7,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/StillLayers.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,10 @@ SDL_Rect pixelsCovered(std::span<const SDL_Vertex> vertices, const SDL_Rect& cli
 void DrawList::begin(const Rectangle& area) {
     clear();
     _clips.assign(1, area);
+}
+
+SDL_Rect DrawList::get_area() const {
+    return pixelsOf(_clips.front());
 }
 
 void DrawList::clear() {
@@ -172,22 +177,43 @@ void DrawList::submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect
     if (silhouette) showAsSilhouette(*batch.texture, false);
 }
 
-void DrawList::submit(SDL_Renderer& renderer) const {
+void DrawList::submit(SDL_Renderer& renderer, std::size_t first) const {
     for (const Batch& batch : _batches) {
-        submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[batch.first], batch.count});
+        const std::size_t from = std::max(batch.first, first * VERTICES_PER_CALL), end = batch.first + batch.count;
+        if (from < end) submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[from], end - from});
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
-void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions) {
+void DrawList::submitUpsideDown(SDL_Renderer& renderer, std::size_t last, int height) {
+    for (const Batch& batch : _batches) {
+        const std::size_t end = std::min(batch.first + batch.count, last * VERTICES_PER_CALL);
+        if (batch.first >= end) break;
+        _picked.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(batch.first),
+                       _vertices.begin() + static_cast<std::ptrdiff_t>(end));
+        for (SDL_Vertex& vertex : _picked) vertex.position.y = static_cast<float>(height) - vertex.position.y;
+        SDL_Rect clip = pixelsOf(batch.clip);
+        clip.y = height - clip.y - clip.h;
+        submit(renderer, batch, clip, _picked);
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions, const StillLayers& beneath) {
+    const std::size_t first = std::min(beneath.get_callCount(), _calls.size());
     for (const SDL_Rect& region : regions) {
         SDL_RenderSetClipRect(&renderer, &region);
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(&renderer, &region);
+        if (first > 0) {
+            beneath.drawWithin(renderer, region);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(&renderer, &region);
+        }
 
-        std::size_t call = 0;
-        for (std::size_t index = 0; index < _batches.size(); ++index) {
+        std::size_t call = first;
+        for (std::size_t index = call < _calls.size() ? _calls[call].batch : _batches.size(); index < _batches.size();
+             ++index) {
             const Batch& batch = _batches[index];
             const SDL_Rect batchClip = pixelsOf(batch.clip);
             SDL_Rect clip{};
@@ -195,8 +221,8 @@ void DrawList::submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> re
             _picked.clear();
             for (; call < _calls.size() && _calls[call].batch == index; ++call) {
                 if (!reachesRegion || !SDL_HasIntersection(&_calls[call].bounds, &region)) continue;
-                const auto first = _vertices.begin() + static_cast<std::ptrdiff_t>(call * VERTICES_PER_CALL);
-                _picked.insert(_picked.end(), first, first + VERTICES_PER_CALL);
+                const auto vertices = _vertices.begin() + static_cast<std::ptrdiff_t>(call * VERTICES_PER_CALL);
+                _picked.insert(_picked.end(), vertices, vertices + VERTICES_PER_CALL);
             }
             if (!_picked.empty()) submit(renderer, batch, clip, _picked);
         }

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class StillLayers;
+
 /// One frame as batches of textured triangles. Each picture or rectangle drawn is a call of two triangles. Two calls
 /// that are equal draw the same, as long as their texture did not change in between; so nothing in the display list has
 /// to report its changes. A list that is reused allocates nothing.
@@ -19,11 +21,18 @@ public:
 
     /// Empties the list; what follows is limited to `area`.
     void begin(const Rectangle& area);
-    /// Draws every call over what the output holds.
-    void submit(SDL_Renderer& renderer) const;
-    /// Paints the regions black and draws over them the calls that reach into them, each clipped to the region.
-    void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions);
+    /// Draws every call from `first` on over what the output holds.
+    void submit(SDL_Renderer& renderer, std::size_t first = 0) const;
+    /// Draws the calls before `last` into a texture as tall as the output, upside down. OpenGL fills a texture from
+    /// the bottom row up and the window from the top down, so this way each pixel lies where it lies in the window,
+    /// and the rasteriser draws every one as it draws it there.
+    void submitUpsideDown(SDL_Renderer& renderer, std::size_t last, int height);
+    /// Paints the regions black, or with the still layers where they hold the bottom calls, and draws over them the
+    /// other calls that reach into them, each clipped to the region.
+    void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions, const StillLayers& beneath);
     std::size_t get_batchCount() const { return _batches.size(); }
+    /// The output pixels that the calls are limited to, as `begin` was given them.
+    SDL_Rect get_area() const;
 
     std::size_t get_callCount() const { return _calls.size(); }
     /// Whether the call draws what the other list's call draws, given the same contents of their texture.

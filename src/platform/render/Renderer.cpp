@@ -45,10 +45,19 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
     stage.paintShown(_recorded, toOutput, area);
 }
 
-void Renderer::drawWhole() {
+void Renderer::drawWhole(std::size_t toCompose, bool overStillLayers) {
+    if (toCompose > 0) _stillLayers.compose(*_renderer, _recorded, toCompose);
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
-    _recorded.submit(*_renderer);
+    // Beyond the stage, the picture is as black as the cleared window.
+    const std::size_t still = overStillLayers ? _stillLayers.get_callCount() : 0;
+    if (still > 0) _stillLayers.drawWithin(*_renderer, _recorded.get_area());
+    _recorded.submit(*_renderer, still);
+}
+
+void Renderer::loseTextures() {
+    invalidate();
+    _stillLayers.forget();
 }
 
 void Renderer::record(Stage& stage) {
@@ -67,13 +76,16 @@ void Renderer::preload() {
 }
 
 const Regions* Renderer::findRepair() {
-    const bool isComparable = _windowIsCurrent && _recordedSize.x == _shownSize.x && _recordedSize.y == _shownSize.y;
-    if (!isComparable || !_damage.find(_shown, _recorded, _textures.get_written())) {
+    // The still layers follow the calls also while the window needs drawing whole.
+    const bool isSameSize = _recordedSize.x == _shownSize.x && _recordedSize.y == _shownSize.y;
+    const bool isFound = isSameSize && _damage.find(_shown, _recorded, _textures.get_written());
+    _stillLayers.follow(isSameSize ? _damage.get_keptAtBottom() : 0, _recordedSize);
+    const Regions& changed = _damage.get_regions();
+    if (isFound && changed.get_isEmpty() && _windowIsCurrent) return &changed;
+    if (!isFound || !_windowIsCurrent || _stillLayers.get_due() > 0) {
         _recent.addWhole();
         return nullptr;
     }
-    const Regions& changed = _damage.get_regions();
-    if (changed.get_isEmpty()) return &changed;
 
     _repair = changed;
     const bool isKnown = _recent.gatherSince(_windowBuffer.get_age(), _repair);
@@ -90,10 +102,11 @@ bool Renderer::present(Stage& stage) {
     if (repair && repair->get_isEmpty()) return false;
 
     if (repair) {
-        _recorded.submitWithin(*_renderer, repair->get_rectangles());
+        _recorded.submitWithin(*_renderer, repair->get_rectangles(), _stillLayers);
         _drawnArea = repair->get_area();
     } else {
-        drawWhole();
+        // A window that has lost what it showed is drawn from nothing.
+        drawWhole(_stillLayers.get_due(), _windowIsCurrent);
         _drawnArea = 1LL * _recordedSize.x * _recordedSize.y;
     }
     _windowBuffer.show(*_renderer, repair);
@@ -115,7 +128,7 @@ BitmapDataPtr Renderer::capture(Stage& stage, double scale) {
     if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) {
         throw Error("cannot draw off the screen: {}", SDL_GetError());
     }
-    drawWhole();
+    drawWhole(0, false);
     // The window draws whole next, so what the textures lost for this picture is of no account.
     _textures.forgetWritten();
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(),

@@ -5,6 +5,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Preloader.h"
 #include "platform/render/RecentRegions.h"
+#include "platform/render/StillLayers.h"
 #include "platform/render/WindowBuffer.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ public:
     void preload();
     /// Makes the next `present` draw the whole window, because the window has lost what it showed.
     void invalidate() { _windowIsCurrent = false; }
+    /// As `invalidate`, when the driver has lost the textures too.
+    void loseTextures();
     bool get_isInvalid() const { return !_windowIsCurrent; }
     /// The stage as a picture with `scale` pixels to a logical one.
     BitmapDataPtr capture(Stage& stage, double scale);
@@ -41,10 +44,16 @@ public:
     SDL_Point get_outputSize() const { return _recordedSize; }
     /// The pixels that the latest frame drew: all of the output's when it drew the whole frame.
     long long get_drawnArea() const { return _drawnArea; }
+    /// The bottom calls of the frame that shows that are kept as one picture, to mend regions over.
+    std::size_t get_stillCallCount() const { return _stillLayers.get_callCount(); }
+    /// What that picture takes.
+    std::size_t get_stillBytes() const { return _stillLayers.get_bytes(); }
 
 private:
     void record(Stage& stage, const Matrix& toOutput);
-    void drawWhole();
+    /// Over black; the bottom `toCompose` calls are also kept as still layers. Where `overStillLayers`, those that are
+    /// kept are copied instead of drawn.
+    void drawWhole(std::size_t toCompose, bool overStillLayers);
     /// What this frame must draw, or nothing when it must draw all.
     const Regions* findRepair();
 
@@ -53,6 +62,7 @@ private:
     Preloader _preloader;
     DrawList _recorded, _shown;
     Damage _damage;
+    StillLayers _stillLayers;
     WindowBuffer _windowBuffer;
     RecentRegions _recent;
     Regions _repair;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -259,6 +260,75 @@ TEST(Renderer, RedrawsAChangeToWhatReachesFarBeyondTheWindow) {
         EXPECT_TRUE(renderer.present(stage)) << row.why;
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "far")) << row.why;
         shape->removeFromParent();
+    }
+}
+
+TEST(Renderer, MendsOverTheStillLayersAsAWholeDrawingShowsUntilOneOfThemChanges) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    fill(stage.get_graphics(), 0x203040, {0, 0, 480, 800});
+    const auto picture = std::make_shared<BitmapData>(60, 60, 0xFF8090A0);
+    const auto still = stage.addNew<Bitmap>(picture);
+    still->set_position(300.5, 300.5);
+    const auto label = stage.addNew<TextField>("100", TextFormat{"", 18, 0xFFE8B0});
+    label->set_position(300, 400);
+    const BitmapDataPtr atlas = framePicture();
+    for (int index = 0; index < 20; ++index) stage.addNew<Bitmap>(atlas)->set_position(80 + index * 3, 90 + index * 4);
+    const auto marker = stage.addNew<Shape>();
+    fill(marker->get_graphics(), 0xFF8000, {0, 0, 12, 12});
+
+    // The marker moves over all the still layers, a pixel a frame, until they have been composed.
+    int frame = 0;
+    const auto moveMarker = [&] {
+        ++frame;
+        marker->set_position(90 + frame % 60, 95 + frame % 50);
+        return renderer.present(stage);
+    };
+    const auto composeStillLayers = [&] {
+        for (int tries = 0; tries < 4 * Stage::FRAME_RATE && renderer.get_stillCallCount() == 0; ++tries) moveMarker();
+        return renderer.get_stillCallCount() > 0;
+    };
+    ASSERT_TRUE(composeStillLayers());
+    EXPECT_EQ(renderer.get_stillCallCount(), 23U) << "the background, the picture, the label and the frames";
+    EXPECT_EQ(renderer.get_stillBytes(), 480U * 800 * 4);
+    for (int mended = 0; mended < 3; ++mended) {
+        ASSERT_TRUE(moveMarker());
+        EXPECT_LT(renderer.get_drawnArea(), 40 * 40);
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "over-still")) << mended;
+    }
+
+    // A change too large to mend is drawn whole, over the still layers.
+    const auto veil = stage.addNew<Bitmap>(std::make_shared<BitmapData>(470, 700, 0x80404040));
+    for (const double x : {0, 5}) {
+        veil->set_x(x);
+        ASSERT_TRUE(moveMarker());
+        EXPECT_EQ(renderer.get_drawnArea(), 480 * 800);
+        EXPECT_EQ(renderer.get_stillCallCount(), 23U);
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "whole-over-still")) << x;
+    }
+    stage.removeChild(*veil);
+    ASSERT_TRUE(moveMarker());
+
+    const struct {
+        const char* why;
+        std::function<void()> change;
+        bool drawsWhole = false;
+    } cases[] = {
+        {"a still picture gets new pixels",
+         [&] { std::ranges::fill(picture->editPixels().subspan(0, 200), 0xFF00FF00); }},
+        {"a still text changes within the same triangles", [&] { label->set_text("101"); }},
+        {"a still picture moves", [&] { still->set_x(301); }},
+        {"a picture comes beneath", [&] { stage.addChildAt(std::make_shared<Bitmap>(atlas), 1); }},
+        {"the driver loses its textures", [&] { renderer.loseTextures(); }, true},
+    };
+    for (const auto& row : cases) {
+        ASSERT_TRUE(composeStillLayers()) << row.why;
+        row.change();
+        ASSERT_TRUE(moveMarker()) << row.why;
+        EXPECT_EQ(renderer.get_drawnArea() == 480 * 800, row.drawsWhole) << row.why;
+        EXPECT_EQ(renderer.get_stillCallCount(), 0U) << row.why;
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "still-changed")) << row.why;
     }
 }
 
