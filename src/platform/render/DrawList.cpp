@@ -177,24 +177,13 @@ void DrawList::submit(SDL_Renderer& renderer, const Batch& batch, const SDL_Rect
     if (silhouette) showAsSilhouette(*batch.texture, false);
 }
 
-void DrawList::submit(SDL_Renderer& renderer, std::size_t first) const {
+void DrawList::submit(SDL_Renderer& renderer, std::size_t first, std::size_t last) const {
+    const std::size_t firstVertex = first * VERTICES_PER_CALL;
+    const std::size_t lastVertex = last >= _calls.size() ? _vertices.size() : last * VERTICES_PER_CALL;
     for (const Batch& batch : _batches) {
-        const std::size_t from = std::max(batch.first, first * VERTICES_PER_CALL), end = batch.first + batch.count;
+        const std::size_t from = std::max(batch.first, firstVertex);
+        const std::size_t end = std::min(batch.first + batch.count, lastVertex);
         if (from < end) submit(renderer, batch, pixelsOf(batch.clip), {&_vertices[from], end - from});
-    }
-    SDL_RenderSetClipRect(&renderer, nullptr);
-}
-
-void DrawList::submitUpsideDown(SDL_Renderer& renderer, std::size_t last, int height) {
-    for (const Batch& batch : _batches) {
-        const std::size_t end = std::min(batch.first + batch.count, last * VERTICES_PER_CALL);
-        if (batch.first >= end) break;
-        _picked.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(batch.first),
-                       _vertices.begin() + static_cast<std::ptrdiff_t>(end));
-        for (SDL_Vertex& vertex : _picked) vertex.position.y = static_cast<float>(height) - vertex.position.y;
-        SDL_Rect clip = pixelsOf(batch.clip);
-        clip.y = height - clip.y - clip.h;
-        submit(renderer, batch, clip, _picked);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,12 +22,8 @@ public:
 
     /// Empties the list; what follows is limited to `area`.
     void begin(const Rectangle& area);
-    /// Draws every call from `first` on over what the output holds.
-    void submit(SDL_Renderer& renderer, std::size_t first = 0) const;
-    /// Draws the calls before `last` into a texture as tall as the output, upside down. OpenGL fills a texture from
-    /// the bottom row up and the window from the top down, so this way each pixel lies where it lies in the window,
-    /// and the rasteriser draws every one as it draws it there.
-    void submitUpsideDown(SDL_Renderer& renderer, std::size_t last, int height);
+    /// Draws the calls from `first` up to `last` over what the output holds; all from `first` on by default.
+    void submit(SDL_Renderer& renderer, std::size_t first = 0, std::size_t last = SIZE_MAX) const;
     /// Paints the regions black, or with the still layers where they hold the bottom calls, and draws over them the
     /// other calls that reach into them, each clipped to the region.
     void submitWithin(SDL_Renderer& renderer, std::span<const SDL_Rect> regions, const StillLayers& beneath);

@@ -46,9 +46,14 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
 }
 
 void Renderer::drawWhole(std::size_t toCompose, bool overStillLayers) {
-    if (toCompose > 0) _stillLayers.compose(*_renderer, _recorded, toCompose);
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
+    if (toCompose > 0) {
+        _recorded.submit(*_renderer, 0, toCompose);
+        _stillLayers.compose(*_renderer, toCompose);
+        _recorded.submit(*_renderer, toCompose);
+        return;
+    }
     // Beyond the stage, the picture is as black as the cleared window.
     const std::size_t still = overStillLayers ? _stillLayers.get_callCount() : 0;
     if (still > 0) _stillLayers.drawWithin(*_renderer, _recorded.get_area());

@@ -1,11 +1,12 @@
 #include "platform/render/StillLayers.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/Error.h"
 #include "platform/core/Trace.h"
-#include "platform/render/DrawList.h"
+#include "platform/render/GlFunction.h"
 
 namespace platform {
 
@@ -36,30 +37,36 @@ void StillLayers::follow(std::size_t keptAtBottom, SDL_Point outputSize) {
     watchAnew();
 }
 
-void StillLayers::compose(SDL_Renderer& renderer, DrawList& frame, std::size_t calls) {
+void StillLayers::compose(SDL_Renderer& renderer, std::size_t calls) {
     _due = 0;
     _composed = 0;
+    if (_isUnavailable) return;
     if (!_texture) {
         _texture.reset(
-            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _size.x, _size.y));
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _size.x, _size.y));
         SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_NONE);
     }
-    // A driver that cannot draw into a texture draws every region whole, as it would without the picture.
-    if (!_texture || SDL_SetRenderTarget(&renderer, _texture.get()) != 0) {
+    static const auto copy = glFunction<decltype(&glCopyTexSubImage2D)>("glCopyTexSubImage2D");
+    float width = 0, height = 0;
+    // What SDL has queued must be drawn first. A texture whose coordinates count in pixels is of no use here.
+    if (!_texture || !copy || SDL_RenderFlush(&renderer) != 0 ||
+        SDL_GL_BindTexture(_texture.get(), &width, &height) != 0) {
         _isUnavailable = true;
+        _texture.reset();
         return trace("Cannot keep the still layers: {}", SDL_GetError());
     }
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer);
-    frame.submitUpsideDown(renderer, calls, _size.y);
-    if (SDL_SetRenderTarget(&renderer, nullptr) != 0)
-        throw Error("cannot draw into the window again: {}", SDL_GetError());
-    _composed = calls;
+    if (width == 1 && height == 1) {
+        copy(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _size.x, _size.y);
+        _composed = calls;
+    } else {
+        _isUnavailable = true;
+    }
+    SDL_GL_UnbindTexture(_texture.get());
 }
 
 void StillLayers::drawWithin(SDL_Renderer& renderer, const SDL_Rect& region) const {
-    // The picture was drawn upside down. Each pixel's middle falls on that of its texel.
+    // The copy keeps OpenGL's rows, which count from the bottom. Each pixel's middle falls on that of its texel.
     const auto corner = [this](int x, int y) {
         return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)},
                           {255, 255, 255, 255},

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-class DrawList;
-
 /// The bottom draw calls of a frame that have stayed the same for a while, kept as one picture of the whole output. A
 /// region mended over them then draws that picture once, instead of the sea, the land and all else that lies beneath
 /// what moves. The calls are drawn into the picture as they are into the window, pixel for pixel, so the look cannot
@@ -22,8 +20,10 @@ public:
     void follow(std::size_t keptAtBottom, SDL_Point outputSize);
     /// How many bottom calls the next frame that draws should compose, as a whole frame; 0 for none.
     std::size_t get_due() const { return _due; }
-    /// Draws the bottom `calls` of the frame over black into the picture. The renderer draws into the window after.
-    void compose(SDL_Renderer& renderer, DrawList& frame, std::size_t calls);
+    /// Keeps what the window's back buffer holds as the picture of the `calls` bottom calls, which have just been
+    /// drawn there over black, alone. A copy of the very pixels, so that a region mended over the picture shows what
+    /// a whole drawing shows at any scale.
+    void compose(SDL_Renderer& renderer, std::size_t calls);
     /// The bottom calls of the present frame that the picture holds: 0 when it holds none.
     std::size_t get_callCount() const { return _composed; }
     /// Draws the picture over the region, replacing what is there.
@@ -45,7 +45,7 @@ private:
     std::size_t _composed = 0, _due = 0;
     std::size_t _leastKept = 0;  // Of the frames watched.
     int _framesWatched = 0;
-    bool _isUnavailable = false;  // Since the driver refused to draw into the picture.
+    bool _isUnavailable = false;  // Since the driver refused to copy into the picture.
 };
 
 }  // namespace platform

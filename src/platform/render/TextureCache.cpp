@@ -11,6 +11,7 @@
 #include "platform/display/Artwork.h"
 #include "platform/display/BitmapData.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/GlFunction.h"
 
 namespace platform {
 namespace {
@@ -23,11 +24,6 @@ constexpr int BORDER = 1;
 constexpr int LARGEST_ARTWORK = 4096;
 /// Larger pictures are scenery and windows, which show at their own size and can do without mipmaps.
 constexpr std::size_t MOST_PIXELS_TO_SHRINK = 256 * 256;
-
-template <class Function>
-Function glFunction(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
 
 std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     // Two channels at a time, each with room above it for the sum.
