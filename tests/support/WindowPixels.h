@@ -16,7 +16,8 @@ namespace support {
 std::vector<std::uint32_t> readWindow(platform::Window& window);
 
 /// Whether the window shows, pixel for pixel, what a drawing of the whole frame shows. It draws the frame whole, with
-/// all that lies beneath a cover, to find out; on a difference it saves both as screenshots/`name`-mended.png and -whole.png in the build folder.
+/// all that lies beneath a cover, to find out; on a difference it saves both as screenshots/`name`-mended.png and
+/// -whole.png in the build folder.
 testing::AssertionResult showsAsDrawnWhole(platform::Window& window, platform::Stage& stage, const std::string& name);
 
 }  // namespace support

@@ -71,5 +71,4 @@ void MovieClip::showFrame(int frame) {
     for (const auto& pose : _tracks) pose(frame);
 }
 
-
 }  // namespace platform

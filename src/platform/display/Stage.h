@@ -40,9 +40,9 @@ public:
     void startDrag(DisplayObject& object);
     void stopDrag();
 
-    /// Paints what shows over `area` of the output. What lay beneath an opaque cover in the painting before is left out,
-    /// neither painted nor looked at, on the bet that the cover still stands. False when it has gone: then what was
-    /// painted lacks what it uncovered, and the stage must be painted again, which leaves out nothing.
+    /// Paints what shows over `area` of the output. What lay beneath an opaque cover in the painting before is left
+    /// out, neither painted nor looked at, on the bet that the cover still stands. False when it has gone: then what
+    /// was painted lacks what it uncovered, and the stage must be painted again, which leaves out nothing.
     bool paintShown(Painter& painter, const Matrix& toOutput, const Rectangle& area);
     /// Off, `paintShown` paints all, hidden or not: a whole drawing to compare with.
     void set_leavesOutCovered(bool leavesOut) { _leavesOutCovered = leavesOut; }

@@ -151,7 +151,6 @@ TEST(MovieClip, PlaysLoopsAndStopsOnFramesAndLabels) {
     EXPECT_THROW(clip->gotoAndStop("never"), Error);
 }
 
-
 TEST(MovieClip, OnlyThoseThatPlayOnTheStageMoveOnThroughComingsAndGoings) {
     StageDriver driver;
     Stage& stage = driver.stage();
