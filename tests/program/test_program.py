@@ -284,11 +284,13 @@ class Program(ProgramCase):
         for stream in (1, 2):
             self.assertEqual(os.readlink(f"/proc/{game.pid}/fd/{stream}"), "/dev/null")
         self.assertTrue(self.wait_until(lambda: display.windows_mapped() > 0), "no window was heard")
+        # A game still booting has nothing to save; one in its realm saves as it ends.
+        self.assertTrue(self.wait_until(lambda: "player1" in self.record().get("scenariosIdleInfo", {})),
+                        "the game did not enter its realm")
         watch = FolderWatch(self.data)
         game.terminate()
         watch.wait()
         self.finish(game, 0, patient=True)
-        self.assertIn("player1", self.record()["scenariosIdleInfo"])
 
     def test_a_data_folder_renamed_during_play_is_claimed_again(self):
         self.give_saved_game()
