@@ -2,11 +2,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cerrno>
 
+#include <cerrno>
+#include <stdexcept>
 #include <string>
 
 #include "platform/render/ServerWindow.h"
@@ -14,52 +14,56 @@
 namespace platform {
 namespace {
 
-/// An X server of the test's own, with nothing else on it, and a connection to it.
+/// An X server of the test's own, with nothing else on it, and a connection to it. The helper that the program tests
+/// start their servers with runs it, and ends it once the pipe to its input closes, also should the test die.
 class OwnXServer {
 public:
     OwnXServer() {
-        // Servers that start at the same moment may race for a display number, and the loser gives up.
-        for (int attempt = 0; attempt < 5 && !_display; ++attempt) start();
+        int input[2], output[2];
+        if (pipe2(input, O_CLOEXEC) != 0) return;
+        if (pipe2(output, O_CLOEXEC) != 0) {
+            close(input[0]);
+            close(input[1]);
+            return;
+        }
+        _helper = fork();
+        if (_helper == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            execlp("python3", "python3", CORVANTIS_SOURCE_DIR "/tests/support/private_x_server.py", nullptr);
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        _keepsServer = input[1];
+        const std::string name = readLine(output[0]);
+        close(output[0]);
+        if (!name.empty()) _display = XOpenDisplay(name.c_str());
     }
     OwnXServer(const OwnXServer&) = delete;
     ~OwnXServer() {
         if (_display) XCloseDisplay(_display);
-        stop();
+        if (_keepsServer >= 0) close(_keepsServer);
+        if (_helper > 0) waitpid(_helper, nullptr, 0);
     }
 
     Display* get_display() const { return _display; }
 
 private:
-    void start() {
-        stop();
-        int told[2];
-        if (pipe(told) != 0) return;
-        _server = fork();
-        if (_server == 0) {
-            close(told[0]);
-            const std::string given = std::to_string(told[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", given.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   nullptr);
-            _exit(127);
+    /// Empty when the helper ends without telling a display.
+    static std::string readLine(int from) {
+        std::string line;
+        for (char next = 0;;) {
+            const ssize_t length = read(from, &next, 1);
+            if (length < 0 && errno == EINTR) continue;
+            if (length <= 0) return {};
+            if (next == '\n') return line;
+            line += next;
         }
-        close(told[1]);
-        char number[16] = "";
-        ssize_t length = -1;
-        do {
-            length = read(told[0], number, sizeof number - 1);
-        } while (length < 0 && errno == EINTR);
-        close(told[0]);
-        if (length > 0) _display = XOpenDisplay((":" + std::string(number, length - 1)).c_str());
     }
 
-    void stop() {
-        if (_server <= 0) return;
-        kill(_server, SIGTERM);
-        waitpid(_server, nullptr, 0);
-        _server = -1;
-    }
-
-    pid_t _server = -1;
+    pid_t _helper = -1;
+    int _keepsServer = -1;
     Display* _display = nullptr;
 };
 
