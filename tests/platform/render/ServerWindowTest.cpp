@@ -67,6 +67,8 @@ private:
     Display* _display = nullptr;
 };
 
+constexpr Pixmap NO_PIXMAP = 0x7ff;
+
 int uncaughtErrors = 0;
 
 int countUncaught(Display*, XErrorEvent*) {
@@ -74,29 +76,66 @@ int countUncaught(Display*, XErrorEvent*) {
     return 0;
 }
 
-TEST(ServerWindow, TellsTheSizeThatTheServerGivesAndCatchesTheErrorsOfWhatItIsAsked) {
+/// While it lives, the errors that nothing else catches are counted instead of ending the test.
+class CountedErrors {
+public:
+    CountedErrors() : _previous(XSetErrorHandler(countUncaught)) { uncaughtErrors = 0; }
+    CountedErrors(const CountedErrors&) = delete;
+    ~CountedErrors() { XSetErrorHandler(_previous); }
+
+private:
+    XErrorHandler _previous;
+};
+
+TEST(ServerWindow, TellsTheSizeThatTheServerGivesAndCatchesTheErrorsOfACopyAlone) {
     const OwnXServer server;
     Display* display = server.get_display();
     ASSERT_TRUE(display) << "Xvfb did not start";
     const ::Window handle = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 331, 552, 0, 0, 0);
-    const ServerWindow window(display, handle);
+    ServerWindow window(display, handle);
     EXPECT_EQ(window.querySize().value_or(SDL_Point{}).x, 331);
     XResizeWindow(display, handle, 200, 100);
     const auto size = window.querySize().value_or(SDL_Point{});
     EXPECT_EQ(size.x, 200);
     EXPECT_EQ(size.y, 100);
 
-    const XErrorHandler previous = XSetErrorHandler(countUncaught);
-    constexpr Pixmap NO_PIXMAP = 0x7ff;
-    const auto error = window.catchErrors([&] { XFreePixmap(display, NO_PIXMAP); });
+    const CountedErrors counted;
+    const auto error = window.copy([&] { XFreePixmap(display, NO_PIXMAP); });
     EXPECT_THAT(error.value_or(""), testing::HasSubstr("BadPixmap"));
-    EXPECT_FALSE(window.catchErrors([] {})) << "an error is told by the call that made it alone";
+    EXPECT_FALSE(window.copy([] {})) << "an error is told by the call that made it alone";
     EXPECT_EQ(uncaughtErrors, 0);
 
     XFreePixmap(display, NO_PIXMAP);
+    EXPECT_FALSE(window.copy([] {})) << "an error of a request made before the copy";
+    EXPECT_EQ(uncaughtErrors, 1) << "it goes to the handler from before";
+
+    EXPECT_THROW((void)window.copy([&] {
+        XFreePixmap(display, NO_PIXMAP);
+        throw std::runtime_error("no copy");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(uncaughtErrors, 1) << "the copy's own error is caught on its way out too";
+    XFreePixmap(display, NO_PIXMAP);
     XSync(display, False);
-    EXPECT_EQ(uncaughtErrors, 1) << "the handler from before is back";
-    XSetErrorHandler(previous);
+    EXPECT_EQ(uncaughtErrors, 2) << "the handler from before is back after an exception";
+}
+
+TEST(ServerWindow, TakesNoCopiesAfterARefusalUntilItsSizeChanges) {
+    const OwnXServer server;
+    Display* display = server.get_display();
+    ASSERT_TRUE(display) << "Xvfb did not start";
+    const ::Window handle = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 331, 552, 0, 0, 0);
+    ServerWindow window(display, handle);
+    EXPECT_TRUE(window.get_takesCopies());
+    EXPECT_FALSE(window.copy([] {}));
+    EXPECT_TRUE(window.get_takesCopies()) << "after a copy that went through";
+
+    ASSERT_TRUE(window.copy([&] { XFreePixmap(display, NO_PIXMAP); }));
+    ASSERT_TRUE(window.querySize());
+    EXPECT_FALSE(window.get_takesCopies()) << "at the size at which the copy was refused";
+    XResizeWindow(display, handle, 331, 553);
+    ASSERT_TRUE(window.querySize());
+    EXPECT_TRUE(window.get_takesCopies()) << "at another size";
 }
 
 }  // namespace
