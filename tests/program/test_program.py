@@ -11,11 +11,15 @@ import select
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+import private_x_server
 
 PROGRAM = os.environ.get("CORVANTIS_PROGRAM", "build/debug/corvantis")
 ON_THE_MAP = "AI Can attack?"
@@ -50,14 +54,9 @@ class Display:
     that is mapped on it."""
 
     def __init__(self, case):
-        number, given = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                                   "-fbdir", case.home], pass_fds=[given], stderr=subprocess.DEVNULL)
+        server, self.name = private_x_server.start("-fbdir", case.home)
         case.addCleanup(server.wait)
         case.addCleanup(server.terminate)
-        os.close(given)
-        with os.fdopen(number) as told:
-            self.name = ":" + told.readline().strip()
         with open(case.home / "Xvfb_screen0", "rb") as file:
             self.screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
         case.addCleanup(self.screen.close)

@@ -133,9 +133,9 @@ BitmapDataPtr Renderer::capture(Stage& stage, double scale) {
     if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) {
         throw Error("cannot draw off the screen: {}", SDL_GetError());
     }
+    // The textures that got new pixels here stay written down for the next frame's search: the window draws whole
+    // next, but the still layers' picture may show their old pixels, and the frames after it mend over that picture.
     drawWhole(0, false);
-    // The window draws whole next, so what the textures lost for this picture is of no account.
-    _textures.forgetWritten();
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(),
                              width * 4)) {
         throw Error("cannot read the drawn picture: {}", SDL_GetError());

@@ -18,14 +18,19 @@ public:
     ServerWindow(void* display, unsigned long window);
 
     /// The drawable's size as the server reports it; nothing away from X.
-    std::optional<SDL_Point> querySize() const;
-    /// Makes the requests and waits until the server has answered them. An error that it reports meanwhile, which
-    /// would end the process, is caught instead and described in the result.
-    [[nodiscard]] std::optional<std::string> catchErrors(const std::function<void()>& requests) const;
+    std::optional<SDL_Point> querySize();
+    /// Makes the requests of a copy to the window and waits until the server has answered them. An error that it
+    /// reports meanwhile, which would end the process, is caught instead and described in the result, and the window
+    /// takes no copies from then on until `querySize` finds another size. Errors of requests made before are left to
+    /// the handler that was there.
+    [[nodiscard]] std::optional<std::string> copy(const std::function<void()>& requests);
+    /// False once the server has refused a copy, until the window's size changes.
+    bool get_takesCopies() const { return !_refusedAt; }
 
 private:
     void* _display = nullptr;
     unsigned long _window = 0;
+    std::optional<SDL_Point> _refusedAt;  // The size at which the server refused a copy.
 };
 
 }  // namespace platform

@@ -140,7 +140,8 @@ bool WindowBuffer::isSettled() {
 void WindowBuffer::show(SDL_Renderer& renderer, const Regions* regions) {
     if (_way == Way::UNKNOWN_YET) findWay();
     // A frame in part needs a back buffer that holds the frame before, so it comes after a whole one that was copied.
-    if (_way != Way::COPY_REGIONS || _isSingleBuffer || !isSettled() || (regions && !_holdsLatestFrame)) {
+    if (_way != Way::COPY_REGIONS || _isSingleBuffer || !_server.get_takesCopies() || !isSettled() ||
+        (regions && !_holdsLatestFrame)) {
         _holdsLatestFrame = false;
         return SDL_RenderPresent(&renderer);
     }
@@ -153,9 +154,8 @@ void WindowBuffer::show(SDL_Renderer& renderer, const Regions* regions) {
         const SDL_Rect drawable{0, 0, _size.x, _size.y};
         if (!SDL_IntersectRect(&area, &drawable, &area)) return;
     }
-    if (const auto error = _server.catchErrors([&] { copy(area, _size.y); })) {
-        trace("Drawing every frame whole from now on: the window refused a copy ({})", *error);
-        _way = Way::SWAP;
+    if (const auto error = _server.copy([&] { copy(area, _size.y); })) {
+        trace("Drawing every frame whole until the window's size changes: the window refused a copy ({})", *error);
         _holdsLatestFrame = false;
         return SDL_RenderPresent(&renderer);
     }

@@ -321,6 +321,12 @@ TEST(Renderer, MendsOverTheStillLayersAsAWholeDrawingShowsUntilOneOfThemChanges)
         {"a still picture moves", [&] { still->set_x(301); }},
         {"a picture comes beneath", [&] { stage.addChildAt(std::make_shared<Bitmap>(atlas), 1); }},
         {"the driver loses its textures", [&] { renderer.loseTextures(); }, true},
+        {"a picture under the marker gets new pixels, which a capture uploads",
+         [&] {
+             std::ranges::fill(atlas->editPixels().subspan(0, 200), 0xFF0000FF);
+             renderer.capture(stage, 1);
+         },
+         true},
     };
     for (const auto& row : cases) {
         ASSERT_TRUE(composeStillLayers()) << row.why;
@@ -329,6 +335,8 @@ TEST(Renderer, MendsOverTheStillLayersAsAWholeDrawingShowsUntilOneOfThemChanges)
         EXPECT_EQ(renderer.get_drawnArea() == 480 * 800, row.drawsWhole) << row.why;
         EXPECT_EQ(renderer.get_stillCallCount(), 0U) << row.why;
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "still-changed")) << row.why;
+        ASSERT_TRUE(moveMarker()) << row.why;
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "still-changed-after")) << row.why;
     }
 }
 
