@@ -17,15 +17,21 @@ void ActionTimerComponent::start(double level) {
 
 void ActionTimerComponent::resume(bool human) {
     _started = true;
-    if (isDue()) _actionTime = get_currentTime() + (human ? 3 : varesk::RandomHelper::real(20, 60));
+    if (isDue()) armAt(get_currentTime() + (human ? 3 : varesk::RandomHelper::real(20, 60)));
 }
 
-void ActionTimerComponent::restartFrom(double level, double savedDue) {
+void ActionTimerComponent::restartFrom(double level, double savedDue, double longestWait) {
     if (savedDue == NEVER_ARMED) return;
     _totalSeconds = _upgrator.getUpgradeCost(level);
     _started = true;
     _actionTime = savedDue;
-    dueMoment();  // A moment saved under a clock that ran fast is brought back at once.
+    _longestWait = std::max(_totalSeconds, longestWait);
+}
+
+double ActionTimerComponent::get_longestLength(int highestLevel) const {
+    double longest = 0;
+    for (int level = 0; level <= highestLevel; ++level) longest = std::max(longest, _upgrator.getUpgradeCost(level));
+    return longest;
 }
 
 int ActionTimerComponent::get_currentLevel() const {

@@ -22,8 +22,12 @@ public:
     void start(double level) override;
     /// Starts again without a new length. A timer that ran out meanwhile gets a short grace.
     void resume(bool human);
-    /// Restores a saved due moment, unless that is `NEVER_ARMED`, but no further from now than the length.
-    void restartFrom(double level, double savedDue);
+    /// Restores a saved due moment, unless that is `NEVER_ARMED`, with the length for `level` provinces. The moment
+    /// is held within `longestWait` of now, or within the length if that is longer: the record keeps no length, and
+    /// the moment may have been armed with more provinces than are owned now.
+    void restartFrom(double level, double savedDue, double longestWait = 0);
+    /// The longest length for any number of provinces up to `highestLevel`.
+    double get_longestLength(int highestLevel) const;
 
     /// How many of the quarter marks the progress has reached, 0 to 4.
     int get_currentLevel() const;

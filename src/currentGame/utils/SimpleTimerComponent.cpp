@@ -15,7 +15,12 @@ void SimpleTimerComponent::start(double seconds) {
     if (_started) return;
     _started = true;
     _totalSeconds = seconds;
-    _actionTime = get_currentTime() + seconds;
+    armAt(get_currentTime() + seconds);
+}
+
+void SimpleTimerComponent::armAt(double moment) {
+    _actionTime = moment;
+    _longestWait = _totalSeconds;
 }
 
 void SimpleTimerComponent::reset() {
@@ -25,7 +30,7 @@ void SimpleTimerComponent::reset() {
 
 double SimpleTimerComponent::dueMoment() const {
     // A timer that was never started has no length yet, and its due moment counts as past.
-    if (const double latest = get_currentTime() + _totalSeconds; _totalSeconds >= 0 && _actionTime > latest) {
+    if (const double latest = get_currentTime() + _longestWait; _longestWait >= 0 && _actionTime > latest) {
         _actionTime = latest;
     }
     return _actionTime;
@@ -44,7 +49,7 @@ double SimpleTimerComponent::get_progress() const {
 }
 
 double SimpleTimerComponent::set_progress(double progress) {
-    _actionTime = get_currentTime() + _totalSeconds * (1 - progress);
+    armAt(get_currentTime() + _totalSeconds * (1 - progress));
     // Seconds since 1970 are coarse enough as reals to round a quarter mark down to the level below it.
     if (get_progress() < progress) _actionTime = std::nextafter(_actionTime, 0.0);
     return progress;

@@ -112,10 +112,33 @@ TEST(OrganizationTimer, IsNeverDueFurtherFromNowThanItsLength) {
         EXPECT_TRUE(armedWrong.isDue()) << error;
         EXPECT_EQ(armedRight.get_progress(), 1) << error;
     }
+}
 
-    auto restored = timerOf("600");
-    restored.restartFrom(1, SimpleTimerComponent::get_currentTime() + YEAR / 1000);
-    EXPECT_EQ(restored.get_actionTime(), SimpleTimerComponent::get_currentTime() + 600) << "as it is loaded";
+TEST(OrganizationTimer, ARestoredMomentIsHeldWithinTheLongestLengthItCouldHaveHad) {
+    constexpr double YEAR = 365 * 24 * 3600.0;
+    const struct {
+        const char* why;
+        ActionTimerComponent timer;
+        double longest;  ///< For up to 5 provinces.
+    } cases[] = {
+        {"a length that grows with the provinces", timerOf("100", "2", "EXP"), 3200},
+        {"a length that shrinks with them", timerOf("100", "0,5", "EXP"), 100},
+        {"a length that grows in steps", timerOf("100", "1", "LINEAL"), 500},
+    };
+    for (auto row : cases) {
+        SCOPED_TRACE(row.why);
+        const double now = SimpleTimerComponent::get_currentTime();
+        EXPECT_EQ(row.timer.get_longestLength(5), row.longest);
+        row.timer.restartFrom(2, now + YEAR, row.longest);
+        EXPECT_EQ(row.timer.get_secondsLeft(), row.longest) << "a moment far ahead";
+
+        // Armed again on the clock, it is held within its own length once more.
+        passSeconds(row.longest);
+        row.timer.resume(true);
+        platform::Clock::get_instance().shiftWallTime(static_cast<std::int64_t>(-YEAR * 1000));
+        EXPECT_LE(row.timer.get_secondsLeft(), row.timer.get_totalSeconds());
+        platform::Clock::get_instance().shiftWallTime(static_cast<std::int64_t>(YEAR * 1000));
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -461,6 +464,41 @@ TEST(Storage, RefusesAtOnceWhatIsNoRegularFile) {
     }
 }
 
+/// Gives what `call` returns when made by a user whom file modes bind. Root reads a file of any mode, so as root the
+/// call is made in a child process that hands the data folder to another user, lets it through the folders above,
+/// and becomes that user.
+bool asBoundByModes(const std::function<bool()>& call) {
+    if (geteuid() != 0) return call();
+    constexpr uid_t OTHER = 65534;
+    const fs::path folder = inDataFolder("");
+    std::vector<std::pair<fs::path, fs::perms>> closed;
+    for (fs::path above = folder.parent_path(); above != above.parent_path(); above = above.parent_path()) {
+        const fs::perms perms = fs::status(above).permissions();
+        if ((perms & fs::perms::others_exec) == fs::perms::none) closed.emplace_back(above, perms);
+    }
+    for (const auto& [above, perms] : closed) fs::permissions(above, perms | fs::perms::others_exec);
+    EXPECT_EQ(lchown(folder.c_str(), OTHER, OTHER), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_EQ(lchown(entry.path().c_str(), OTHER, OTHER), 0) << entry.path();
+    }
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(OTHER) != 0 || setuid(OTHER) != 0) _exit(3);
+        prctl(PR_SET_DUMPABLE, 1);  // Keeps /proc/self readable for the sanitizers.
+        try {
+            _exit(call() ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    for (const auto& [above, perms] : closed) fs::permissions(above, perms);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 3) << "could not become another user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(Storage, PassesOverAKeptCopysNameThatCannotBeRead) {
     const std::string part = R"({"payload":"part"})";
     const struct {
@@ -482,7 +520,8 @@ TEST(Storage, PassesOverAKeptCopysNameThatCannotBeRead) {
         fs::create_directories(inDataFolder(""));
         row.make(inDataFolder("slot.json.damaged"));
         files::write(inDataFolder("slot.json"), part);
-        EXPECT_EQ(StorageSlot("slot", "saved game", judgeByPayload).get("payload"), Value("part"));
+        EXPECT_TRUE(asBoundByModes(
+            [] { return StorageSlot("slot", "saved game", judgeByPayload).get("payload") == Value("part"); }));
         EXPECT_EQ(files::read(inDataFolder("slot.json-2.damaged")), part);
         EXPECT_TRUE(fs::exists(fs::symlink_status(inDataFolder("slot.json.damaged"))));
     }

@@ -77,6 +77,8 @@ private:
     friend class IdleEngine;
 
     void restore(const std::string& snapshotText);
+    /// Arms the organization timer again from the saved due moment, after the economy and provinces are restored.
+    void restoreDial(double nextActionTime);
     /// After a snapshot that failed: the stored record is kept as it was read, and the member starts the realm anew.
     void startAfresh();
     void recalculateFromProvinces();

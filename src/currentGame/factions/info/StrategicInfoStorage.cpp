@@ -10,6 +10,7 @@
 #include "currentGame/idle/IdleFactory.h"
 #include "currentGame/idle/IdleInfrastructure.h"
 #include "currentGame/idle/IdleResource.h"
+#include "currentGame/provinces/ProvincesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
@@ -107,7 +108,17 @@ void StrategicInfo::restore(const std::string& snapshotText) {
     _provincesOwned = std::move(snapshot.provincesOwned);
     recalculateFromProvinces();
     completeMissingResources();
-    _actionTimer.restartFrom(static_cast<double>(_provincesOwned.size()), snapshot.nextActionTime);
+    restoreDial(snapshot.nextActionTime);
+}
+
+void StrategicInfo::restoreDial(double nextActionTime) {
+    // The dial may have been armed with more provinces than the member owns now, and a reload must not shorten the
+    // wait that playing on would give. But a clock behind the moment the member was paid up to has been set back, or
+    // ran fast in the session saved, and what it armed is held within the length for the provinces owned now.
+    const bool clockSetBack = static_cast<double>(platform::wallTime()) < _economy.lastDate;
+    const auto realmSize = static_cast<int>(ProvincesManager::get_instance().allProvincesIterator().size());
+    _actionTimer.restartFrom(static_cast<double>(_provincesOwned.size()), nextActionTime,
+                             clockSetBack ? 0 : _actionTimer.get_longestLength(realmSize));
 }
 
 bool StrategicInfo::sanityCheck() const {

@@ -5,6 +5,7 @@
 #include "currentGame/events/FactionMemberEvent.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Strings.h"
 #include "support/TraceLog.h"
 #include "support/VirtualTime.h"
@@ -144,6 +145,35 @@ TEST_F(StrategicInfoTest, AUnitThatTheTablesRenamedCostsOnlyThatUnit) {
     EXPECT_THAT(info().get_deployableUnits(), ElementsAre("PEASANT"));
     EXPECT_EQ(engine().getProductionSpot(0)->id, "PEASANT");
     EXPECT_EQ(engine().produce("PEASANT"), 1);
+}
+
+TEST_F(StrategicInfoTest, AReloadLeavesTheDialDueWhenItWasUnlessTheClockWasSetBack) {
+    // Armed with three provinces for 800 seconds, and two of them lost after 100.
+    const struct {
+        const char* why;
+        std::int64_t clockShift;
+        double secondsLeft;
+    } cases[] = {
+        {"the clock right", 0, 700},
+        {"the clock an hour behind the last pay", -3'600'000, 200},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        support::enterFixtureRealm();
+        info().assignProvince("P2", false);
+        info().assignProvince("P3", false);
+        ActionTimerComponent& dial = info().get_actionTimer();
+        dial.start(3);
+        passSeconds(100);
+        info().unAssignProvince("P2", false);
+        info().unAssignProvince("P3");
+
+        platform::Clock::get_instance().shiftWallTime(row.clockShift);
+        info().load();
+        EXPECT_NEAR(dial.get_secondsLeft(), row.secondsLeft, 1e-3);
+        EXPECT_EQ(dial.get_totalSeconds(), 200) << "the length for the one province owned now";
+        platform::Clock::get_instance().shiftWallTime(-row.clockShift);
+    }
 }
 
 TEST_F(StrategicInfoTest, LoadsNothingWhileAnotherRealmIsCurrent) {
