@@ -377,7 +377,7 @@ class Program(ProgramCase):
                 pass
             game.kill()
             self.assertNotRegex(said + self.finish(game, -signal.SIGKILL), "Your saved game|Cannot Unserialize")
-            cut_short += Path(f"{self.file}.tmp").exists()
+            cut_short += any(self.data.glob(f"{self.file.name}.*.tmp"))
 
             record = self.record()
             self.assertIn(record["playSessions"], (sessions + 1,) if kill % 2 else (sessions, sessions + 1))
