@@ -234,6 +234,30 @@ TEST(Storage, WritesInTheBackgroundLandInOrderAndTheLastIsFinishedOnClosing) {
     EXPECT_THAT(landed, testing::Not(testing::Contains(2))) << "only the newest of the versions that wait is written";
 }
 
+TEST(Storage, FinishingTellsWhetherTheLastWriteReachedTheDeviceAndSinceWhenThePlayIsLost) {
+    support::StageDriver driver;
+    StorageSlot slot("slot", "saved game");
+    EXPECT_EQ(slot.finishWrites(), std::nullopt) << "nothing was asked for";
+    const auto refused = [&slot](bool inBackground) {
+        const support::FullDisk full(1 << 10);
+        slot.set("payload", std::string(2 << 10, 'x'));
+        inBackground ? slot.flushInBackground() : (void)slot.flush();
+        return slot.finishWrites();
+    };
+    EXPECT_THAT(refused(false), testing::Optional(testing::MatchesRegex(
+                                    "the game ended, but its last save failed, so your saved game holds nothing of "
+                                    "this session, which is lost: Cannot write .*slot.json: File too large")));
+
+    slot.set("payload", "saved");
+    ASSERT_TRUE(slot.flush());
+    EXPECT_EQ(slot.finishWrites(), std::nullopt);
+    // The refusal of a write in the background is waited for, though no frame has come to tell it.
+    EXPECT_THAT(refused(true), testing::Optional(HasSubstr("holds the game as it was at ")));
+    slot.flushInBackground();
+    EXPECT_EQ(slot.finishWrites(), std::nullopt) << "a later write that lands makes up for it";
+    EXPECT_EQ(stored(), Value(std::string(2 << 10, 'x')));
+}
+
 TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {
     support::StageDriver driver;
     const std::string damages[] = {"", "{\"payload\": {\"coi", "[1]", std::string(100000, '['), "{\"a\":1e999}"};
