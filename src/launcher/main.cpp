@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
                 Main::prepareFirstFrame();
             },
         .start = [] { Main::main(); },
+        .finish = [] { return varesk::GameStateManager::get_instance().finishSaves(); },
     };
     return application.run(argc, argv);
 }

@@ -25,6 +25,7 @@ PROGRAM = os.environ.get("CORVANTIS_PROGRAM", "build/debug/corvantis")
 ON_THE_MAP = "AI Can attack?"
 DIAMONDS = 77
 PATIENCE_SECONDS = 120
+UNSAVED = 3  # The status of a game that ended, but whose last save failed.
 LONG_PLAY_SECONDS = 75
 MOST_PLAY_LOST_SECONDS = 60
 # Long enough for a change of size to settle, and for the frames after it to be drawn in part.
@@ -180,12 +181,12 @@ class ProgramCase(unittest.TestCase):
             time.sleep(0.1)
         return condition()
 
-    def play(self, ending=signal.SIGTERM):
+    def play(self, ending=signal.SIGTERM, status=0):
         """From the start to the map and out again; gives all that the game said."""
         game = self.launch()
         said = self.wait_for_map(game)
         game.send_signal(ending)
-        return said + self.finish(game, 0)
+        return said + self.finish(game, status)
 
 
 class Program(ProgramCase):
@@ -357,6 +358,25 @@ class Program(ProgramCase):
         self.assertIn("no home folder", said)
         self.assertEqual(list(here.iterdir()), [])
 
+    @unittest.skipUnless(os.geteuid() == 0, "only root can give the game a mount namespace of its own")
+    def test_a_save_on_the_way_out_that_fails_ends_with_a_status_of_its_own_and_loses_nothing_saved(self):
+        self.give_saved_game()
+        # The data folder turns read-only for the game alone, which holds for root too, and the test sees what it left.
+        alone = ["unshare", "--mount", "--propagation", "private", "sh", "-c", 'mount --bind "$0" "$0" && exec "$@"',
+                 self.data]
+        game = self.launch(wrapper=alone)
+        self.wait_for_map(game)
+        # A write that is under way keeps the folder writable until it ends.
+        read_only = ["nsenter", "--target", str(game.pid), "--mount", "mount", "-o", "remount,bind,ro", self.data]
+        self.assertTrue(self.wait_until(lambda: subprocess.run(read_only, stderr=subprocess.DEVNULL).returncode == 0))
+        saved = {file: file.read_bytes() for file in self.data.iterdir()}
+        game.terminate()
+        said = self.finish(game, UNSAVED, patient=True)
+        self.assertRegex(said, "(?m)^corvantis: the game ended, but its last save failed, so your saved game holds "
+                         r"the game as it was at \d\d:\d\d:\d\d, .*: Read-only file system$")
+        self.assertEqual({file: file.read_bytes() for file in self.data.iterdir()}, saved)
+        self.assertEqual(self.record()["premiumCoins"], DIAMONDS)
+
     def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
         self.give_saved_game()
         self.play(signal.SIGINT)
@@ -376,7 +396,7 @@ class Program(ProgramCase):
                 pass
             game.kill()
             self.assertNotRegex(said + self.finish(game, -signal.SIGKILL), "Your saved game|Cannot Unserialize")
-            cut_short += Path(f"{self.file}.tmp").exists()
+            cut_short += any(self.data.glob(f"{self.file.name}.*.tmp"))
 
             record = self.record()
             self.assertIn(record["playSessions"], (sessions + 1,) if kill % 2 else (sessions, sessions + 1))
@@ -415,7 +435,9 @@ class Machine(ProgramCase):
         """Nothing changes while writes are refused, and the running game saves once they work again."""
         before = {file: file.read_bytes() for file in self.data.iterdir()}
         sessions = self.record()["playSessions"]
-        self.assertEqual(self.play().count("Your saved game could not be written"), 1)
+        said = self.play(status=UNSAVED)
+        self.assertEqual(said.count("Your saved game could not be written"), 1)
+        self.assertIn("its last save failed, so your saved game holds nothing of this session, which is lost: ", said)
         self.assertEqual({file: file.read_bytes() for file in self.data.iterdir()}, before)
 
         game = self.launch()

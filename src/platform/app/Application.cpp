@@ -79,6 +79,10 @@ int Application::run(int argc, const char* const* argv) const {
         }
         start();
         runMainLoop(window, stage);
+        if (const std::optional<std::string> unsaved = finish ? finish() : std::nullopt) {
+            std::fprintf(stderr, "corvantis: %s\n", unsaved->c_str());
+            status = UNSAVED;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "corvantis: %s\n", error.what());
         status = EXIT_FAILURE;

@@ -20,10 +20,10 @@ void FileWriter::writeLater(Value value) {
     _changed.notify_all();
 }
 
-FileWriter::Outcome FileWriter::finish() {
+std::optional<FileWriter::Outcome> FileWriter::finish() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _settled == _handedOver; });
-    return std::exchange(_outcome, std::nullopt).value_or(Outcome{});
+    return std::exchange(_outcome, std::nullopt);
 }
 
 std::optional<FileWriter::Outcome> FileWriter::takeOutcome() {

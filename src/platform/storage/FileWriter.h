@@ -32,8 +32,9 @@ public:
 
     /// Returns at once. The value is made into text on the writer's thread.
     void writeLater(Value value);
-    /// Waits until everything handed over is written, and gives the outcome of the last write.
-    Outcome finish();
+    /// Waits until everything handed over is written, and gives the outcome of the last write, unless takeOutcome()
+    /// gave it already.
+    std::optional<Outcome> finish();
     /// The outcome of the last write that ended since the last call, if one did; never waits for the disk.
     std::optional<Outcome> takeOutcome();
 

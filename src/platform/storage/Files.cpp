@@ -12,6 +12,7 @@
 
 #include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/StorageError.h"
+#include "platform/storage/TemporaryFile.h"
 
 namespace platform::files {
 namespace {
@@ -113,16 +114,41 @@ bool writeAndSync(const FileDescriptor& file, std::string_view bytes) {
     return ::fsync(file.get()) == 0;
 }
 
+/// A new temporary file beside `place`, with the mode of `model` when that is a regular file: a save that the player
+/// made private stays so, and is never readable by others even while it is written. Nothing when it cannot be made.
+std::optional<TemporaryFile> createLike(const fs::path& place, const fs::path& model) {
+    struct stat status {};
+    if (::stat(model.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return createTemporaryFor(place, 0666);
+    std::optional<TemporaryFile> made = createTemporaryFor(place, 0600);
+    // A file system that cannot take the mode keeps the private one, which is no reason to refuse the data.
+    if (made) (void)::fchmod(made->descriptor.get(), status.st_mode & 07777);
+    return made;
+}
+
+/// A second name for `file` beside `backup`, or a copy of it there where the file system has no hard links. Gives
+/// the name, or nothing when neither can be made.
+std::optional<fs::path> stageBackup(const fs::path& file, const fs::path& backup) {
+    fs::path staged = temporaryNameFor(backup);
+    // A link never replaces what has the name already, and the name is new anyway.
+    if (::link(file.c_str(), staged.c_str()) == 0) return staged;
+    try {
+        const std::optional<std::string> bytes = read(file);
+        if (!bytes) return std::nullopt;
+        std::optional<TemporaryFile> copy = createLike(backup, file);
+        if (!copy) return std::nullopt;
+        if (writeAndSync(copy->descriptor, *bytes)) return std::move(copy->path);
+        ::unlink(copy->path.c_str());
+    } catch (const StorageError&) {
+    }
+    return std::nullopt;
+}
+
 /// Gives the file a second name rather than moving it, so that there is no moment without it. Failing to keep a
 /// backup is no reason to refuse the new data.
 void keepAs(const fs::path& file, const fs::path& backup) {
-    const fs::path staged = backup.string() + ".tmp";
-    std::error_code ignored;
-    fs::remove(staged, ignored);
-    if (::link(file.c_str(), staged.c_str()) == 0 || fs::copy_file(file, staged, ignored)) {
-        std::rename(staged.c_str(), backup.c_str());
-    }
-    fs::remove(staged, ignored);
+    removeLeftoversOf(backup);
+    const std::optional<fs::path> staged = stageBackup(file, backup);
+    if (staged && std::rename(staged->c_str(), backup.c_str()) != 0) ::unlink(staged->c_str());
 }
 
 constexpr std::string_view DAMAGED = "damaged";
@@ -161,15 +187,16 @@ void write(const fs::path& file, std::string_view bytes, const fs::path& backup)
     const FileDescriptor folder = openFolder(file.parent_path());
     std::optional<FileDescriptor> targetFolder;
     const fs::path target = placeOfWrite(file, targetFolder);
-    const fs::path temporary = target.string() + ".tmp";
-    const FileDescriptor opened = openRegular("write", file, temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!opened) fail("write", file);
+    // Before the new one is made, so that a full disk has the room that they took.
+    removeLeftoversOf(target);
+    const std::optional<TemporaryFile> temporary = createLike(target, target);
+    if (!temporary) fail("write", file);
 
-    const bool written = writeAndSync(opened, bytes);
+    const bool written = writeAndSync(temporary->descriptor, bytes);
     if (written && !backup.empty()) keepAs(target, backup);
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!written || std::rename(temporary->path.c_str(), target.c_str()) != 0) {
         const int code = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         fail("write", file, code);
     }
     syncFolder(folder, file);

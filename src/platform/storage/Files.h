@@ -16,8 +16,10 @@ std::optional<std::string> read(const std::filesystem::path& file);
 
 /// Replaces the file durably, creating its folder if need be. Wherever the write is cut or refused, the file holds
 /// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named. A file that
-/// is a link stays one: what it links to is replaced, and a link whose target's folder is missing is refused. Nothing
-/// is written into a data folder that another instance holds (DataFolderClaim).
+/// is a link stays one: what it links to is replaced, and a link whose target's folder is missing is refused. The new
+/// file takes the old one's mode. It is written through a temporary file made anew beside it, so that nothing planted
+/// in a folder that others may write diverts or blocks the write; the leftovers of earlier writes cut short are removed
+/// first. Nothing is written into a data folder that another instance holds (DataFolderClaim).
 void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
 
 /// `folder/stem.extension`, or `folder/stem-2.extension` and so on when that is taken.

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Terminal.h"
+#include "platform/services/DateText.h"
 #include "platform/services/Notices.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
@@ -105,6 +107,7 @@ void StorageSlot::keepAsRead() {
         _keepPending = true;
         _damageShown = true;
         _refusalShown = true;  // So that the next save tries again even when nothing has changed.
+        _refusal = error.what();
         Notices::get_instance().warn(fmt::format(
             "Your {} was damaged, and could not be kept as it was. It is not replaced until it is kept; each save "
             "tries again.\n{}",
@@ -119,6 +122,7 @@ bool StorageSlot::keepBeforeReplacing() {
     } catch (const StorageError& error) {
         printLine(fmt::format("{} is damaged and still cannot be kept, so it is not replaced: {}", _file.string(),
                               error.what()));
+        _refusal = error.what();
         return false;
     }
     _keepPending = false;
@@ -147,7 +151,7 @@ void StorageSlot::set(std::string_view entry, Value value) {
 bool StorageSlot::flush() {
     if (!keepBeforeReplacing()) return false;
     writer().writeLater(_entries);
-    return report(writer().finish());
+    return report(writer().finish().value_or(FileWriter::Outcome{}));
 }
 
 void StorageSlot::flushInBackground() {
@@ -165,11 +169,30 @@ FileWriter& StorageSlot::writer() {
     return *_writer;
 }
 
+std::optional<std::string> StorageSlot::finishWrites() {
+    if (const auto outcome = _writer ? _writer->finish() : std::nullopt) {
+        _refusalShown = !outcome->refusal.empty();  // The game is ending: a notice would not be seen.
+        if (_refusalShown) {
+            _refusal = outcome->refusal;
+        } else {
+            _lastWritten = wallTime();
+        }
+    }
+    if (!_refusalShown) return std::nullopt;
+    const std::string lost = _lastWritten
+                                 ? fmt::format("holds the game as it was at {}, and the play since then is lost",
+                                               dateText(*_lastWritten, "%H:%M:%S"))
+                                 : std::string("holds nothing of this session, which is lost");
+    return fmt::format("the game ended, but its last save failed, so your {} {}: {}", _subject, lost, _refusal);
+}
+
 bool StorageSlot::report(const FileWriter::Outcome& outcome) {
     if (outcome.refusal.empty()) {
         _refusalShown = false;
+        _lastWritten = wallTime();
         return true;
     }
+    _refusal = outcome.refusal;
     if (!std::exchange(_refusalShown, true)) {
         Notices::get_instance().warn(
             fmt::format("Your {} could not be written. The next save will try again.\n{}", _subject, outcome.refusal));

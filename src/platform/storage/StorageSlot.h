@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void flushInBackground();
     /// Whether the last write whose outcome is known was refused, or writes wait until a damaged file is kept.
     bool get_lastWriteRefused() const { return _refusalShown; }
+    /// Waits for the writes under way. When the last of them was refused, or none could be made, gives one line for
+    /// the player that tells since when the play is not on the device, and why.
+    std::optional<std::string> finishWrites();
 
     /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was
     /// read, and tells the player. Only the first damage of a run is told, and a file that is kept is not kept again.
@@ -80,6 +84,10 @@ private:
     bool _keepPending = false;
     bool _damageShown = false;
     bool _refusalShown = false;
+    /// Why the last write was refused, while get_lastWriteRefused().
+    std::string _refusal;
+    /// The wall time when a write of this run last reached the device.
+    std::optional<std::int64_t> _lastWritten;
     std::unique_ptr<FileWriter> _writer;  ///< Made by the first write.
     ScopedHandle _reporting;              // After the writer, so that it is cancelled first.
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "varesk/gamestate/IGameState.h"
 #include "varesk/gamestate/SaveGame.h"
@@ -29,6 +31,9 @@ public:
     /// Stores the record if it differs from the one stored last, and lets the game go on while the device writes.
     /// Whatever save follows lands after it.
     void saveChangesInBackground();
+    /// Waits for the saves under way, as the game ends. When the record in memory did not reach the device, gives one
+    /// line for the player that says what is lost and why.
+    std::optional<std::string> finishSaves() { return _saveGame.finishWrites(); }
     /// On the run clock, when the record was last stored, or last found to need no storing.
     std::int64_t get_lastSaveTime() const { return _lastSaveTime; }
 

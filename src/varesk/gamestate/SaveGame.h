@@ -47,6 +47,8 @@ public:
     }
     /// Whether the value last saved may not have reached the device.
     bool isRefused() const { return _cookie && _cookie->get_lastWriteRefused(); }
+    /// See platform::StorageSlot::finishWrites.
+    std::optional<std::string> finishWrites() { return _cookie ? _cookie->finishWrites() : std::nullopt; }
 
     /// Null when nothing was ever saved.
     const platform::Value& load() const {

@@ -237,6 +237,30 @@ TEST(Storage, WritesInTheBackgroundLandInOrderAndTheLastIsFinishedOnClosing) {
     EXPECT_THAT(landed, testing::Not(testing::Contains(2))) << "only the newest of the versions that wait is written";
 }
 
+TEST(Storage, FinishingTellsWhetherTheLastWriteReachedTheDeviceAndSinceWhenThePlayIsLost) {
+    support::StageDriver driver;
+    StorageSlot slot("slot", "saved game");
+    EXPECT_EQ(slot.finishWrites(), std::nullopt) << "nothing was asked for";
+    const auto refused = [&slot](bool inBackground) {
+        const support::FullDisk full(1 << 10);
+        slot.set("payload", std::string(2 << 10, 'x'));
+        inBackground ? slot.flushInBackground() : (void)slot.flush();
+        return slot.finishWrites();
+    };
+    EXPECT_THAT(refused(false), testing::Optional(testing::MatchesRegex(
+                                    "the game ended, but its last save failed, so your saved game holds nothing of "
+                                    "this session, which is lost: Cannot write .*slot.json: File too large")));
+
+    slot.set("payload", "saved");
+    ASSERT_TRUE(slot.flush());
+    EXPECT_EQ(slot.finishWrites(), std::nullopt);
+    // The refusal of a write in the background is waited for, though no frame has come to tell it.
+    EXPECT_THAT(refused(true), testing::Optional(HasSubstr("holds the game as it was at ")));
+    slot.flushInBackground();
+    EXPECT_EQ(slot.finishWrites(), std::nullopt) << "a later write that lands makes up for it";
+    EXPECT_EQ(stored(), Value(std::string(2 << 10, 'x')));
+}
+
 TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {
     support::StageDriver driver;
     const std::string damages[] = {"", "{\"payload\": {\"coi", "[1]", std::string(100000, '['), "{\"a\":1e999}"};
@@ -446,7 +470,6 @@ TEST(Storage, RefusesAtOnceWhatIsNoRegularFile) {
     } places[] = {
         {inDataFolder("slot.json"), [] { stored(); }},
         {inDataFolder("slot.json.bak"), [] { stored(); }},  // There is no file, so its backup is needed.
-        {inDataFolder("slot.json.tmp"), [] { files::write(inDataFolder("slot.json"), "{}"); }},
         {settingsFile, [] { LaunchSettings::get_instance().load({}, {}); }},
     };
     for (const std::string kind : {"a named pipe", "a socket", "a device"}) {
@@ -562,6 +585,95 @@ TEST(Storage, WritesThroughALinkToTheSaveAndKeepsTheLinkAndTheBackup) {
     EXPECT_TRUE(fs::is_symlink(inDataFolder("slot.json")));
     EXPECT_EQ(files::read(target), R"({"payload":"second"})");
     EXPECT_EQ(files::read(inDataFolder("slot.json.damaged")), "{\"payload\": \"thi");
+}
+
+/// The kind of whatever has the name, links not followed.
+fs::file_type kindAt(const fs::path& path) {
+    return fs::symlink_status(path).type();
+}
+
+TEST(Storage, NothingPlantedBesideALinkedSaveDivertsOrBlocksItsWriteOrChangesItsMode) {
+    const fs::path synced = LaunchSettings::get_instance().dataFolder.parent_path() / "synced";
+    const fs::path target = synced / "save.json", elsewhere = synced / "another file of the player's";
+    const struct {
+        const char* why;
+        std::function<void(const fs::path&)> plant;
+    } plants[] = {
+        {"a link to another file", [&](const fs::path& name) { fs::create_symlink(elsewhere, name); }},
+        {"a plain file", [](const fs::path& name) { std::ofstream(name) << "planted"; }},
+        {"a named pipe", [](const fs::path& name) { makeOddFile("a named pipe", name); }},
+    };
+    // The names that writes once took for their temporary files: beside what the link leads to, and beside the backup.
+    for (const fs::path& place : {synced / "save.json.tmp", inDataFolder("slot.json.bak.tmp")}) {
+        for (const auto& row : plants) {
+            SCOPED_TRACE(fmt::format("{} as {}", row.why, place.filename().string()));
+            fs::remove_all(inDataFolder(""));
+            fs::remove_all(synced);
+            fs::create_directories(inDataFolder(""));
+            fs::create_directories(synced);
+            std::ofstream(elsewhere) << "the player's";
+            std::ofstream(target) << R"({"payload":"first"})";
+            constexpr auto MODE = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+            fs::permissions(target, MODE);
+            fs::create_symlink(target, inDataFolder("slot.json"));
+            row.plant(place);
+            const fs::file_type planted = kindAt(place);
+
+            EXPECT_TRUE(store("second"));
+            EXPECT_EQ(files::read(target), R"({"payload":"second"})");
+            EXPECT_TRUE(fs::is_symlink(inDataFolder("slot.json")));
+            EXPECT_EQ(fs::status(target).permissions(), MODE);
+            EXPECT_EQ(kindAt(inDataFolder("slot.json.bak")), fs::file_type::regular);
+            EXPECT_EQ(files::read(inDataFolder("slot.json.bak")), R"({"payload":"first"})");
+            EXPECT_EQ(files::read(elsewhere), "the player's");
+            EXPECT_EQ(kindAt(place), planted) << "what was planted is someone else's, and stays";
+            if (planted == fs::file_type::regular) {
+                EXPECT_EQ(files::read(place), "planted");
+            }
+        }
+    }
+}
+
+TEST(Storage, ASaveRemovesWhatItsOwnCutWritesLeftAndNothingElse) {
+    ASSERT_TRUE(store("old"));
+    // Cut where both the temporary file and the backup's second name exist.
+    constexpr int RENAMING_THE_BACKUP = 3;
+    const pid_t child = fork();
+    if (child == 0) {
+        mishap = {RENAMING_THE_BACKUP, true};
+        store("cut short");
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0) << "the write never reached the step";
+    const auto leftovers = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(inDataFolder(""))) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".tmp")) names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    ASSERT_THAT(leftovers(), testing::UnorderedElementsAre(testing::MatchesRegex(R"(slot\.json\.bak\.\w{6}\.tmp)"),
+                                                           testing::MatchesRegex(R"(slot\.json\.\w{6}\.tmp)")));
+
+    std::vector<std::string> others = {"slot.json.tmp", "slot.json.bak.tmp", "slot.json.long1234.tmp",
+                                       "other.json.abc123.tmp", "slot.json.link12.tmp"};
+    for (const std::string& name : others) std::ofstream(inDataFolder(name)) << "someone else's";
+    fs::remove(inDataFolder("slot.json.link12.tmp"));
+    fs::create_symlink(inDataFolder("slot.json"), inDataFolder("slot.json.link12.tmp"));
+    if (geteuid() == 0) {
+        others.push_back("slot.json.user42.tmp");
+        std::ofstream(inDataFolder(others.back())) << "another user's";
+        ASSERT_EQ(chown(inDataFolder(others.back()).c_str(), 4242, 4242), 0);
+    }
+
+    EXPECT_TRUE(store("new"));
+    std::ranges::sort(others);
+    EXPECT_EQ(leftovers(), others);
+    EXPECT_EQ(stored(), Value("new"));
 }
 
 TEST(Storage, ALinkThatLeadsNowhereIsNeitherReadAsNoFileNorFollowedIntoAMissingFolder) {
