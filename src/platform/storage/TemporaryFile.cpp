@@ -36,7 +36,7 @@ bool isTemporaryName(std::string_view name, std::string_view file) {
 }  // namespace
 
 fs::path temporaryNameFor(const fs::path& file) {
-    // Seeded by the system on every call: a name drawn in one run says nothing of the next.
+    // Seeded by the system once in each thread: a name drawn in one run says nothing of the next.
     thread_local std::mt19937 draw{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, DRAWN_FROM.size() - 1);
     std::string name = file.filename().string() + '.';
