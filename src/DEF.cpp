@@ -14,6 +14,10 @@ const platform::LaunchSettings& settings() {
 
 }  // namespace
 
+std::string_view GAME_VERSION() {
+    return CORVANTIS_VERSION;
+}
+
 std::string APP_PACKAGE() {
     return settings().appPackage;
 }

@@ -9,6 +9,8 @@ namespace DEF {
 
 inline constexpr std::string_view GAME_NAME = "Corvantis";
 inline constexpr std::string_view KEEN_NAME = "Corvantis";
+/// This build's version, as `--version` gives it; the saved game names it.
+std::string_view GAME_VERSION();
 
 /// The design area, which is the top of the stage.
 inline constexpr int SCREEN_WIDTH = 480;

@@ -1,11 +1,15 @@
 // The file of the saved game: whatever it holds must lead into a realm that can be played and saved, and whatever of
-// it the game could not use must stay in the data folder as it was.
+// it the game could not use must stay in the data folder as it was. A file that a later version wrote is refused, and
+// the data folder left as it was.
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 
+#include "DEF.h"
 #include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/gamestate/SavedText.h"
@@ -15,6 +19,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StorageError.h"
 #include "support/TraceLog.h"
 #include "varesk/gamestate/GameStateManager.h"
 
@@ -38,7 +43,7 @@ fs::path inDataFolder(const std::string& name) {
 }
 
 std::string fileOf(const GameState& state) {
-    return Value(Value::Object{{"payload", state.toObject()}}).toJson();
+    return Value(Value::Object{{"payload", state.toObject()}, {"version", std::string(DEF::GAME_VERSION())}}).toJson();
 }
 
 bool readsWhole(std::string_view text) {
@@ -108,6 +113,23 @@ Names unreadNames(const Value& payload) {
     return unread;
 }
 
+/// Whether the file names a version other than this one, which alone may refuse it.
+bool namesAnotherVersion(std::string_view text) {
+    Value file;
+    if (!fuzz::accepts([&] { file = Value::fromJson(text); }) || !file.as<Value::Object>()) return false;
+    const Value* mark = file.find("version");
+    return mark && *mark != Value(std::string(DEF::GAME_VERSION()));
+}
+
+/// Every name in the data folder with its bytes.
+std::map<fs::path, std::optional<std::string>> folderContents() {
+    std::map<fs::path, std::optional<std::string>> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(inDataFolder(""))) {
+        contents[entry.path()] = entry.is_regular_file() ? platform::files::read(entry.path()) : std::nullopt;
+    }
+    return contents;
+}
+
 bool isKept(std::string_view bytes) {
     return std::ranges::any_of(fs::directory_iterator(inDataFolder("")), [bytes](const fs::directory_entry& entry) {
         return platform::files::read(entry.path()) == bytes;
@@ -142,7 +164,15 @@ void fuzz::run(std::string_view input) {
     if (input.size() % 2 == 1)
         platform::files::write(inDataFolder("vaReskGames-Corvantis-Options.json.bak"), soundFile);
     const TraceLog log;
-    varesk::GameStateManager::get_instance().init(std::make_unique<GameState>());
+    const auto before = folderContents();
+    try {
+        varesk::GameStateManager::get_instance().init(std::make_unique<GameState>());
+    } catch (const platform::StorageError&) {
+        if (!namesAnotherVersion(input)) throw;
+        if (folderContents() != before)
+            throw std::logic_error("A start refused for its version touched the data folder");
+        return;
+    }
     GameState& record = GameState::current();
 
     const auto entry = std::make_shared<StateInitScenario>(record.get_currentScenario());

@@ -202,6 +202,32 @@ class Program(ProgramCase):
                 self.assertRegex(self.finish(self.launch(*arguments, **variables), status), text)
                 self.assertEqual(list(self.data.iterdir()), [])
 
+    def folder_contents(self):
+        """Every name in the data folder, with its mode and bytes."""
+        return {path.relative_to(self.data): (path.lstat().st_mode, path.read_bytes() if path.is_file() else None)
+                for path in self.data.rglob("*")}
+
+    def test_a_record_of_a_later_version_is_refused_and_left_as_it_is(self):
+        running = self.finish(self.launch("--version"), 0).split()[1]
+        *first, last = running.split(".")
+        later = ".".join([*first, "1" + "0" * len(last)])  # Later, though its text sorts before this one's.
+        record = {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}
+        newer = json.dumps({"payload": {**record, "realmsBeyondTheSea": ["ATLANTIS"]}, "version": later})
+        older = json.dumps({"payload": record})
+        backup = self.data / (self.file.name + ".bak")
+        for what, in_file, in_backup in [("a later file", newer, older),
+                                         ("a damaged file and a later backup", '{"payload": {"firstPl', newer)]:
+            with self.subTest(what):
+                self.file.write_text(in_file)
+                backup.write_text(in_backup)
+                backup.chmod(0o600)
+                before = self.folder_contents()
+                started = time.monotonic()
+                said = self.finish(self.launch(), 1, patient=True)
+                self.assertLess(time.monotonic() - started, 30, "the refusal took its time")
+                self.assertIn(f"saved by Corvantis {later}, which is later than this Corvantis {running}", said)
+                self.assertEqual(self.folder_contents(), before)
+
     def test_a_second_instance_is_refused_and_a_signal_saves(self):
         self.give_saved_game()
         game = self.launch()

@@ -8,20 +8,30 @@
 namespace platform {
 
 /// A slot's file and its backup as a start finds them, read before anything judges what they hold. So a start that
-/// must be refused (another instance on the data folder, a file that cannot be read) is refused before anything shows,
-/// while the judging can wait for the owner of the content.
+/// must be refused (another instance on the data folder, a file that cannot be read, a file of a later version) is
+/// refused before anything shows or is written, while the judging can wait for the owner of the content.
 struct SlotFiles {
+    /// The entry beside the content that names the version of the program that wrote the file.
+    static constexpr const char* VERSION_ENTRY = "version";
+
     std::filesystem::path file;
     std::filesystem::path backup;
     std::optional<std::string> fileBytes;    ///< Nothing when there is no file.
     std::optional<std::string> backupBytes;  ///< Nothing when there is no backup, or it could not be read.
     /// Why the backup could not be read. It matters only when the file is not whole, which its judge tells.
     std::exception_ptr backupFailure;
+    /// The version that the slot's writes name; empty for a slot whose files name none.
+    std::string version;
 
     /// Claims the data folder for the rest of the run, then reads `<name>.json` and its `.bak`. Throws StorageError
     /// when another process uses the data folder, when the file exists but cannot be read, and when the backup cannot
     /// be read though there is no file: starting afresh would bury the player's progress.
-    static SlotFiles read(const std::string& name);
+    ///
+    /// With a `version` (this program's), the files name the version that wrote them. A file or backup that names a
+    /// later one, or a mark that is no version, throws StorageError too: this program would take the later names
+    /// for damage and save over both files without them. A file without the mark is of an earlier version; a file
+    /// that does not parse names nothing, and is judged as damage.
+    static SlotFiles read(const std::string& name, std::string version = {});
 };
 
 }  // namespace platform

@@ -35,7 +35,10 @@ StorageSlot::StorageSlot(const std::string& name, std::string subject, const Jud
     : StorageSlot(SlotFiles::read(name), std::move(subject), judge) {}
 
 StorageSlot::StorageSlot(SlotFiles found, std::string subject, const Judge& judge)
-    : _file(std::move(found.file)), _backup(std::move(found.backup)), _subject(std::move(subject)) {
+    : _file(std::move(found.file)),
+      _backup(std::move(found.backup)),
+      _subject(std::move(subject)),
+      _version(std::move(found.version)) {
     Reading main = judgeFile(_file, std::move(found.fileBytes), judge);
     if (main.found == Found::WHOLE) {
         _entries = std::move(main.entries);
@@ -150,6 +153,7 @@ void StorageSlot::set(std::string_view entry, Value value) {
 
 bool StorageSlot::flush() {
     if (!keepBeforeReplacing()) return false;
+    markVersion();
     writer().writeLater(_entries);
     return report(writer().finish().value_or(FileWriter::Outcome{}));
 }
@@ -161,7 +165,12 @@ void StorageSlot::flushInBackground() {
             if (const auto outcome = writer().takeOutcome()) report(*outcome);
         });
     }
+    markVersion();
     writer().writeLater(_entries);
+}
+
+void StorageSlot::markVersion() {
+    if (!_version.empty()) _entries.set(SlotFiles::VERSION_ENTRY, _version);
 }
 
 FileWriter& StorageSlot::writer() {

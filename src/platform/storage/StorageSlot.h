@@ -29,7 +29,8 @@ public:
     /// every file that parses is whole. Throws StorageError when another process uses the data folder, or when the
     /// file exists but cannot be read or kept: starting afresh would bury the player's progress.
     StorageSlot(const std::string& name, std::string subject, const Judge& judge = {});
-    /// The same, with the files read already by SlotFiles::read(name).
+    /// The same, with the files read already by SlotFiles::read(). Every write names the version that they were read
+    /// for, if any.
     StorageSlot(SlotFiles found, std::string subject, const Judge& judge = {});
     StorageSlot(StorageSlot&&) = delete;  // The report of background writes holds this address.
 
@@ -65,6 +66,8 @@ private:
     };
 
     FileWriter& writer();
+    /// Names this program's version beside the entries, for the write about to be made.
+    void markVersion();
     bool report(const FileWriter::Outcome& outcome);
     static Reading judgeFile(const std::filesystem::path& file, std::optional<std::string> text, const Judge& judge);
     /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
@@ -77,6 +80,7 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _backup;
     std::string _subject;
+    std::string _version;  ///< Empty for a slot whose files name no version.
     Value _entries = Value::Object{};
     /// The file that the entries came from, while no copy of it is kept.
     std::optional<std::string> _unkeptBytes;

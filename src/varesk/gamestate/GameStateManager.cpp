@@ -11,7 +11,8 @@ GameStateManager& GameStateManager::get_instance() {
     return platform::singleton<GameStateManager>();
 }
 
-GameStateManager::GameStateManager() : _saveGame(fmt::format("vaReskGames-{}-Options", DEF::GAME_NAME)) {}
+GameStateManager::GameStateManager()
+    : _saveGame(fmt::format("vaReskGames-{}-Options", DEF::GAME_NAME), std::string(DEF::GAME_VERSION())) {}
 
 void GameStateManager::init(std::unique_ptr<IGameState> state) {
     _options = std::move(state);

@@ -14,13 +14,14 @@ namespace varesk {
 class GameStateManager {
 public:
     /// The first call claims the data folder and reads the saved files, and throws platform::StorageError when the
-    /// folder is in use or the saved file cannot be read.
+    /// folder is in use, the saved file cannot be read, or a later version of the game saved it or its backup.
     static GameStateManager& get_instance();
     GameStateManager();
 
     /// Keeps the record, judges the saved files against it and loads the stored values into it. A stored record that
     /// cannot be read whole is kept aside, and its backup used when that can. Throws platform::StorageError when a
-    /// file that is needed cannot be read or kept.
+    /// file that is needed cannot be read or kept, or when the files were replaced by those of a later version since
+    /// the first call.
     void init(std::unique_ptr<IGameState> state);
 
     /// Applies the stored values to the record, and tells how much of them it could use; on a first run its

@@ -8,23 +8,25 @@
 
 namespace varesk {
 
-/// One slot of local storage that holds one value, under the entry "payload". Its files are read at once, but the
-/// slot is opened only once its owner can tell how much of a stored value it can use.
+/// One slot of local storage that holds one value, under the entry "payload", and the version of the game that wrote
+/// it. Its files are read at once, but the slot is opened only once its owner can tell how much of a stored value it
+/// can use.
 class SaveGame {
 public:
     /// How much of a stored payload, never null, its owner can use.
     using Judge = std::function<platform::Readability(const platform::Value& payload)>;
 
-    /// Claims the data folder and reads the slot's files. Throws platform::StorageError when the folder is in use or
-    /// the slot unreadable.
-    explicit SaveGame(std::string name) : _name(std::move(name)), _found(platform::SlotFiles::read(_name)) {}
+    /// Claims the data folder and reads the slot's files, whose writes name `version`. Throws platform::StorageError
+    /// when the folder is in use, the slot unreadable, or written by a later version, before anything is written.
+    SaveGame(std::string name, std::string version)
+        : _name(std::move(name)), _version(std::move(version)), _found(platform::SlotFiles::read(_name, _version)) {}
 
     /// Judges the files as the constructor found them; a later call reads them again. A payload that is absent or null
     /// cannot be used, but an absent file is a first run. Throws platform::StorageError when a file that is needed
     /// cannot be read or kept.
     void open(const Judge& judge) {
         _cookie.reset();  // Its writes land before the files are read again.
-        platform::SlotFiles found = _found ? std::move(*_found) : platform::SlotFiles::read(_name);
+        platform::SlotFiles found = _found ? std::move(*_found) : platform::SlotFiles::read(_name, _version);
         _found.reset();
         _cookie.emplace(std::move(found), "saved game", [&judge](const platform::Value& entries) {
             const platform::Value* payload = entries.find(PAYLOAD);
@@ -66,6 +68,7 @@ private:
     static constexpr const char* PAYLOAD = "payload";
 
     std::string _name;
+    std::string _version;
     std::optional<platform::SlotFiles> _found;  ///< Until open() judges them.
     std::optional<platform::StorageSlot> _cookie;
 };
