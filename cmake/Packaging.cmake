@@ -109,6 +109,7 @@ install(CODE "
     endif()
 ")
 install(SCRIPT cmake/install/Record.cmake)
+install(SCRIPT cmake/install/RefreshCaches.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvantis)

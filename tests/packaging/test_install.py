@@ -153,24 +153,57 @@ class RemovalTest(unittest.TestCase):
         subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True,
                        env={key: value for key, value in os.environ.items() if key != "DESTDIR"})
 
-    def remove(self):
+    def remove(self, check=True):
         command = re.search(r"`sudo (xargs [^`]+)`", (SOURCES / "README.md").read_text())[1]
-        subprocess.run(command.replace("/usr/local", shlex.quote(str(self.prefix))), shell=True, check=True)
+        subprocess.run(command.replace("/usr/local", shlex.quote(str(self.prefix))), shell=True, check=check,
+                       capture_output=not check)
 
-    def test_the_readmes_command_removes_all_that_the_installs_made_and_nothing_else(self):
+    def test_an_install_over_an_earlier_one_removes_what_only_the_earlier_one_listed(self):
         self.install()
-        # Left by an earlier version, which installed a file that this one no longer does.
-        stale = self.prefix / "share/corvantis/assets/config/Stale.csv"
-        stale.write_text("x")
-        with self.record.open("a") as record:
-            record.write(f"{stale}\n")
+        assets = self.prefix / "share/corvantis/assets"
+        # An earlier version installed a file and a folder that this one no longer does, and listed the icons' cache
+        # among its own; the player put a file of their own beside the assets, which no record lists.
+        stale, gone = assets / "config/Stale.csv", assets / "gone/Old.xml"
+        gone.parent.mkdir()
+        for path in (stale, gone):
+            path.write_text("x")
+        cache = self.prefix / "share/icons/hicolor/icon-theme.cache"
+        cache.write_bytes(b"cache")
+        unlisted = assets / "config/Mine.csv"
+        unlisted.write_text("x")
+        # No install puts a file outside its prefix, so a record that names one was written by hand.
+        outside = self.prefix.parents[1] / "Notes.txt"
+        outside.write_text("x")
+        earlier = self.record.read_text().splitlines()
+        self.record.write_text("\n".join([*earlier[:3], str(stale), str(gone), str(cache), str(outside), *earlier[3:],
+                                          str(gone.parent)]) + "\n")
         self.install()
-        self.assertIn(str(stale), self.record.read_text().splitlines())
-        # The caches that the desktop's tools make: one in a folder of the install's, one in a folder of others.
+        for path in (stale, gone, gone.parent):
+            with self.subTest(path.name):
+                self.assertFalse(path.exists())
+        self.assertTrue(unlisted.exists())
+        self.assertTrue(outside.exists())
+        # The cache stays, written anew by its tool where that is installed.
+        self.assertTrue(cache.exists())
+        if shutil.which("gtk-update-icon-cache"):
+            self.assertNotEqual(cache.read_bytes(), b"cache")
+        # The record names exactly what is there of the install's, which keeps the removal whole.
+        recorded = {Path(path).relative_to(self.prefix).as_posix() for path in self.record.read_text().splitlines()}
+        self.assertEqual(recorded, paths_under(self.prefix) - self.foreign - {"share/icons/hicolor/icon-theme.cache",
+                                                                              "share/corvantis/assets/config/Mine.csv"})
+
+    def test_the_readmes_command_removes_all_that_the_installs_made_and_leaves_the_desktops_caches(self):
+        self.install()
+        self.install()
+        # The caches that the desktop's tools make list other programs too: one in a folder of the install's, one in a
+        # folder of others.
         (self.prefix / "share/icons/hicolor/icon-theme.cache").write_bytes(b"cache")
         (self.prefix / "share/applications/mimeinfo.cache").write_text("[MIME Cache]\n")
-        self.remove()
-        self.assertEqual(paths_under(self.prefix), self.foreign | {"share/applications/mimeinfo.cache"})
+        self.install()
+        self.remove(check=False)  # rm says that it left the folders that still hold a cache.
+        self.assertEqual(paths_under(self.prefix),
+                         self.foreign | {"share/applications/mimeinfo.cache", "share/icons", "share/icons/hicolor",
+                                         "share/icons/hicolor/icon-theme.cache"})
 
     @unittest.skipUnless(os.geteuid() == 0, "only root can give the manifest away")
     def test_an_install_as_root_leaves_the_manifest_to_the_build_folders_owner(self):
