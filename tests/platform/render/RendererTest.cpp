@@ -445,5 +445,31 @@ TEST(Renderer, LeavesOutWhatAnOpaqueCoverHidesAndShowsItAgainOnceUncovered) {
     }
 }
 
+TEST(Renderer, KeepsTheArtworkThatACoverHidesAndLetsGoOfWhatLeavesTheStageMeanwhile) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    stage.addNew<TextField>("Beneath");
+    const auto cover = stage.addNew<Bitmap>(pictureFile("cover.png", 480, 800, 0xFF3060A0));
+    const auto above = stage.addNew<TextField>("Above");
+    for (int frame = 0; frame < 3; ++frame) renderer.present(stage);
+    support::CountingPainter painter;
+    stage.paintShown(painter, {}, {0, 0, 480, 800});
+    ASSERT_EQ(painter.calls, 2) << "the cover hides the text beneath";
+
+    // Kept alive, as a screen keeps a label that it shows now and then.
+    above->removeFromParent();
+    const std::size_t textures = renderer.get_textures().get_size();
+    // Longer than artwork that does not show is kept.
+    for (int frame = 0; frame < 700; ++frame) renderer.present(stage);
+    EXPECT_EQ(renderer.get_textures().get_size(), textures - 1) << "what left the stage ages as ever";
+
+    const std::uint64_t uploads = renderer.get_textures().get_uploadCount();
+    cover->set_visible(false);
+    EXPECT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_textures().get_uploadCount(), uploads) << "what the cover hid is drawn anew";
+    EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "uncovered"));
+}
+
 }  // namespace
 }  // namespace platform
