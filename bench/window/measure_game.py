@@ -1,9 +1,9 @@
 """Measures the game's start-up time, memory and idle CPU in a real window, on a private Xvfb display, in turns with
 an empty SDL window and, where it is installed, with an unrelated game as a yardstick. Then, in rounds, the CPU that
 the game takes in front on its welcome-back summary, the map, the economy and a duel, and the time from a click to its
-picture, in its own window and in full screen, beside another build of it where one is given. The yardstick's menu runs
-meanwhile on a display of its own, in a window or in full screen as the game, and each of the game's figures is also
-given as a share of the yardstick's over the same seconds.
+picture, also that of the economy's close after a rest, in its own window and in full screen, beside another build of
+it where one is given. The yardstick's menu runs meanwhile on a display of its own, in a window or in full screen as
+the game, and each of the game's figures is also given as a share of the yardstick's over the same seconds.
 
 Needs the packages xvfb, openbox, xdotool and x11-utils; the yardstick is Debian's openttd with openttd-opengfx.
 """
@@ -24,6 +24,8 @@ SETTLE_SECONDS = 6
 SAMPLE_SECONDS = 10
 # A duel is short, and its measurement must end before it does.
 DUEL_SECONDS = 5
+# How long the economy rests before it is closed a second time.
+REST_SECONDS = 15
 YARDSTICK = Path("/usr/games/openttd")
 YARDSTICK_FULL_SCREEN = "[misc]\nfullscreen = true\nresolution = 1280,1024\n"
 SCREEN_SIZE = (1280, 1024)
@@ -246,12 +248,17 @@ def in_front(build, game, env, screen, full_screen, other=None):
         click_on("castle")
         measure("economy")
         click_on("economy_close")
+        # Beyond the seconds for which the renderer keeps what does not show.
+        click_on("castle", settle=0.3, leads_on=False)
+        click_on("castle")
+        time.sleep(REST_SECONDS)
+        rested_close = click(env, screen, window, buttons["economy_close"])
         click_on("battlefield", settle=1, leads_on=False)
         click_on("attack")
         click_on("fight", settle=0.5)
         measure("duel", DUEL_SECONDS)
     return result | {"click_least_ms": min(clicks), "click_median_ms": statistics.median(clicks),
-                     "click_most_ms": max(clicks)}
+                     "click_most_ms": max(clicks), "rested_close_ms": 1000 * rested_close}
 
 
 def at_rest(command, env, screen, other_window, stage_point=None):

@@ -53,6 +53,8 @@ public:
         runFor(1);
     }
 
+    const platform::TextureCache& textures() { return window().get_renderer().get_textures(); }
+
     void openPopup(std::shared_ptr<varesk::State> popup, const std::string& name) {
         screens().get_state()->openPopup(std::move(popup));
         waitFor(name);
@@ -126,6 +128,25 @@ TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenThe
     player.waitForMap();
     player.runFor(1);
     EXPECT_GT(player.drawnFrames, 0);
+}
+
+TEST(Drawing, TheMapKeepsItsTexturesUnderTheEconomyHoweverLongItRestsThere) {
+    DrawnPlay player;
+    player.startOnTheMap();
+    const auto uploadsOfAClose = [&](double rest) {
+        player.openEconomy();
+        player.runFor(rest);
+        const std::uint64_t before = player.textures().get_uploadCount();
+        player.tap("closeButton");
+        player.waitForMap();
+        player.runFor(1);
+        return player.textures().get_uploadCount() - before;
+    };
+    const std::uint64_t afterAMoment = uploadsOfAClose(2);
+    // Longer than the 600 frames for which artwork that does not show is kept. Some of the map's figures change
+    // meanwhile, but the rest of its texts and shapes, some twenty, must not be rasterised again.
+    const std::uint64_t afterARest = uploadsOfAClose(12);
+    EXPECT_LE(afterARest, afterAMoment + 5) << "uploads after a moment: " << afterAMoment;
 }
 
 TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {

@@ -50,6 +50,43 @@ std::optional<Rectangle> opaqueBand(std::span<const std::uint32_t> pixels, int w
     return Rectangle{0, top / density, width / density, (bottom - top) / density};
 }
 
+/// The opaque block around the middle: the run of opaque pixels across the middle row that holds the middle, and the
+/// rows above and below opaque all along that run. Its edges within the picture lose a row or column, as the band's do.
+/// It finds the inside of a window whose rim is transparent, where no row is opaque all across.
+std::optional<Rectangle> opaqueMiddle(std::span<const std::uint32_t> pixels, int width, int height, double density) {
+    const auto isOpaque = [&](int column, int row) {
+        return pixels[static_cast<std::size_t>(row) * width + column] >> 24 == 0xFF;
+    };
+    const int middleRow = height / 2, middleColumn = width / 2;
+    if (width == 0 || height == 0 || !isOpaque(middleColumn, middleRow)) return std::nullopt;
+    int left = middleColumn, right = middleColumn + 1;
+    while (left > 0 && isOpaque(left - 1, middleRow)) --left;
+    while (right < width && isOpaque(right, middleRow)) ++right;
+    const auto isOpaqueRow = [&](int row) {
+        for (int column = left; column < right; ++column) {
+            if (!isOpaque(column, row)) return false;
+        }
+        return true;
+    };
+    int top = middleRow, bottom = middleRow + 1;
+    while (top > 0 && isOpaqueRow(top - 1)) --top;
+    while (bottom < height && isOpaqueRow(bottom)) ++bottom;
+    if (left > 0) ++left;
+    if (right < width) --right;
+    if (top > 0) ++top;
+    if (bottom < height) --bottom;
+    if (left >= right || top >= bottom) return std::nullopt;
+    return Rectangle{left / density, top / density, (right - left) / density, (bottom - top) / density};
+}
+
+/// The larger of the band and the middle block.
+std::optional<Rectangle> opaquePart(std::span<const std::uint32_t> pixels, int width, int height, double density) {
+    const auto band = opaqueBand(pixels, width, height, density);
+    const auto middle = opaqueMiddle(pixels, width, height, density);
+    const auto area = [](const std::optional<Rectangle>& part) { return part ? part->width * part->height : 0.0; };
+    return area(middle) > area(band) ? middle : band;
+}
+
 struct Decoded {
     Pixels pixels;
     std::optional<Rectangle> opaquePart;
@@ -59,7 +96,7 @@ Decoded decode(const BitmapData& picture, bool isOpaque) {
     const int width = picture.get_pixelWidth(), height = picture.get_pixelHeight();
     Decoded decoded{readImage(picture.get_file(), {width, height, isOpaque}), std::nullopt};
     if (!isOpaque && decoded.pixels.size() > MOST_PIXELS_WITHOUT_OPAQUE_PART) {
-        decoded.opaquePart = opaqueBand(decoded.pixels, width, height, picture.get_density());
+        decoded.opaquePart = opaquePart(decoded.pixels, width, height, picture.get_density());
     }
     return decoded;
 }

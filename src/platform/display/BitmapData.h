@@ -53,7 +53,8 @@ public:
     /// Whether it is an unedited file in a format without transparency.
     bool get_isOpaque() const { return _fileIsOpaque && _revision.get_number() == 0; }
     /// The part that shows opaque however it is smoothed: all of an opaque file; of a large one with transparent
-    /// parts, the tallest band of rows opaque all across, less its rows that border on others. Nothing before the
+    /// parts, the larger of the tallest band of rows opaque all across and the opaque block around its middle, less
+    /// the rows and columns of either that border on others. Nothing before the
     /// pixels of such a file have been read, and nothing of an edited picture or a figure sheet, whose mipmaps mix
     /// pixels further.
     std::optional<Rectangle> get_opaqueRect() const;

@@ -73,6 +73,7 @@ bool Stage::paintShown(Painter& painter, const Matrix& toOutput, const Rectangle
     paint(painter, {toOutput, {}, &_cover});
     const DisplayObject* found = _cover.finish();
     _lowestCover = found ? found->weak_from_this() : std::weak_ptr<const DisplayObject>();
+    _leftOutCovered = leavesOut && found;
     return found || !leavesOut;
 }
 

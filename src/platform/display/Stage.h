@@ -44,6 +44,8 @@ public:
     /// out, neither painted nor looked at, on the bet that the cover still stands. False when it has gone: then what
     /// was painted lacks what it uncovered, and the stage must be painted again, which leaves out nothing.
     bool paintShown(Painter& painter, const Matrix& toOutput, const Rectangle& area);
+    /// Whether the latest `paintShown` left out what lay beneath a cover.
+    bool get_leftOutCovered() const { return _leftOutCovered; }
     /// Off, `paintShown` paints all, hidden or not: a whole drawing to compare with.
     void set_leavesOutCovered(bool leavesOut) { _leavesOutCovered = leavesOut; }
 
@@ -66,7 +68,7 @@ private:
     OpaqueCover _cover;
     /// The lowest part of the cover that the latest painting found.
     std::weak_ptr<const DisplayObject> _lowestCover;
-    bool _fullScreen = false, _active = true, _leavesOutCovered = true;
+    bool _fullScreen = false, _active = true, _leavesOutCovered = true, _leftOutCovered = false;
 };
 
 }  // namespace platform

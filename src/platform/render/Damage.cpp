@@ -28,7 +28,30 @@ bool Damage::find(const DrawList& shown, const DrawList& next, std::span<SDL_Tex
     _start = 0;
     while (_start < shownEnd && _start < nextEnd && isKept(_start, _start)) ++_start;
     while (shownEnd > _start && nextEnd > _start && isKept(shownEnd - 1, nextEnd - 1)) --shownEnd, --nextEnd;
+    _opaqueAbove.clear();
+    for (std::size_t call = nextEnd; call < next.get_callCount(); ++call) {
+        if (!SDL_RectEmpty(&next.opaqueOf(call))) _opaqueAbove.push_back(next.opaqueOf(call));
+    }
     return matchMiddle(shownEnd, nextEnd);
+}
+
+void Damage::mark(SDL_Rect bounds) {
+    // What an opaque call covers all across, or all the way down, is cut off; what it covers whole is nothing.
+    for (const SDL_Rect& opaque : _opaqueAbove) {
+        const int left = std::max(bounds.x, opaque.x), right = std::min(bounds.x + bounds.w, opaque.x + opaque.w);
+        const int top = std::max(bounds.y, opaque.y), bottom = std::min(bounds.y + bounds.h, opaque.y + opaque.h);
+        if (left >= right || top >= bottom) continue;
+        if (left == bounds.x && right == bounds.x + bounds.w) {
+            if (top == bounds.y && bottom == bounds.y + bounds.h) return;
+            // A rectangle is left only where the opaque part reaches one end.
+            if (top == bounds.y) bounds = {bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom};
+            if (bottom == bounds.y + bounds.h) bounds.h = top - bounds.y;
+        } else if (top == bounds.y && bottom == bounds.y + bounds.h) {
+            if (left == bounds.x) bounds = {right, bounds.y, bounds.x + bounds.w - right, bounds.h};
+            if (right == bounds.x + bounds.w) bounds.w = left - bounds.x;
+        }
+    }
+    _regions.add(bounds);
 }
 
 // The greedy search for the shortest edit script, walking diagonals of the grid of shown calls against next calls.
@@ -63,9 +86,9 @@ bool Damage::matchMiddle(std::size_t shownEnd, std::size_t nextEnd) {
         const int previousDiagonal = fromAbove ? diagonal + 1 : diagonal - 1;
         const int previousX = tracedEnd(edits - 1, previousDiagonal), previousY = previousX - previousDiagonal;
         if (fromAbove) {
-            _regions.add(_next->boundsOf(_start + previousY));
+            mark(_next->boundsOf(_start + previousY));
         } else {
-            _regions.add(_shown->boundsOf(_start + previousX));
+            mark(_shown->boundsOf(_start + previousX));
         }
         x = previousX;
         y = previousY;

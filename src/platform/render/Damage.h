@@ -14,7 +14,8 @@ class DrawList;
 
 /// Finds where a frame's draw calls differ from those of the frame on screen. The calls that both frames make in the
 /// same order are left alone; every other call, gone or new, marks the pixels it covers. A pixel outside those sees
-/// the same calls in the same order in both frames, and so shows the same.
+/// the same calls in the same order in both frames, and so shows the same. So does a pixel that one of the top calls
+/// that both frames share paints opaque: a change beneath such a call, as a flag waving under a window, marks nothing.
 class Damage {
 public:
     /// The regions where `next` draws otherwise than `shown`, given the textures that have had new pixels since `shown`
@@ -26,6 +27,8 @@ public:
 
 private:
     bool isKept(std::size_t shownCall, std::size_t nextCall) const;
+    /// Marks the pixels of a call gone or new, less those that a shared call above paints opaque.
+    void mark(SDL_Rect bounds);
     /// The calls that the shortest edit from the one span of calls to the other leaves alone.
     bool matchMiddle(std::size_t shownEnd, std::size_t nextEnd);
     int tracedEnd(int edits, int diagonal) const {
@@ -38,6 +41,8 @@ private:
     std::size_t _start = 0;  // Both lists' calls before this are kept.
     /// How far along the shown calls each diagonal of the search has got, and that after each number of edits.
     std::vector<int> _ends, _trace;
+    std::vector<SDL_Rect> _opaqueAbove;  // What the top calls that both frames share paint opaque.
+
     Regions _regions;
 };
 

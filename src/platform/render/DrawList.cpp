@@ -96,7 +96,7 @@ void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, doub
     _vertices.insert(_vertices.end(), {corner(0, 0), topRight, bottomLeft, topRight, corner(1, 1), bottomLeft});
     _batches.back().count += VERTICES_PER_CALL;
     const std::span<const SDL_Vertex> added(_vertices.end() - VERTICES_PER_CALL, _vertices.end());
-    _calls.push_back({_batches.size() - 1, pixelsCovered(added, pixelsOf(_clips.back()))});
+    _calls.push_back({_batches.size() - 1, pixelsCovered(added, pixelsOf(_clips.back())), {}});
 }
 
 void DrawList::addRecoloured(const Patch& patch, const PaintState& state) {
@@ -122,7 +122,31 @@ void DrawList::drawImage(const BitmapData& image, const Rectangle& source, const
     if (image.get_isOpaque() && hidesAllBeneath(target, state)) clear();
     const double width = image.get_width(), height = image.get_height();
     const Rectangle used{source.x / width, source.y / height, source.width / width, source.height / height};
+    const std::size_t call = _calls.size();
     addRecoloured({_textures->patchFor(image).texture, used, target}, state);
+    const auto opaque = image.get_opaqueRect();
+    if (!opaque || _calls.size() == call) return;
+    // The opaque part of the picture that lies in the source, where the target shows it.
+    const Rectangle shown = opaque->intersection(source);
+    if (shown.isEmpty()) return;
+    const double across = target.width / source.width, down = target.height / source.height;
+    const Rectangle area{target.x + (shown.x - source.x) * across, target.y + (shown.y - source.y) * down,
+                         shown.width * across, shown.height * down};
+    // The first pass is the one over what lies beneath; the others add to it or take from it.
+    noteOpaque(call, area, state);
+}
+
+void DrawList::noteOpaque(std::size_t call, const Rectangle& area, const PaintState& state) {
+    if (state.color.get_opacity() < 1 || state.matrix.b != 0 || state.matrix.c != 0) return;
+    // A pixel is drawn when its middle is covered.
+    const auto edge = [](double at) { return toInt(std::ceil(at - 0.5)); };
+    const Rectangle placed = state.matrix.transformBounds(area).intersection(_clips.back());
+    const int left = edge(placed.x), top = edge(placed.y), right = edge(placed.get_right());
+    const int bottom = edge(placed.get_bottom());
+    if (left >= right || top >= bottom) return;
+    // Within the pixels that the clip lets through, as the call is drawn with it.
+    const SDL_Rect inside{left, top, right - left, bottom - top}, clip = pixelsOf(_clips.back());
+    SDL_IntersectRect(&inside, &clip, &_calls[call].opaque);
 }
 
 void DrawList::fillRect(const Rectangle& target, std::uint32_t color, double alpha, const PaintState& state) {
@@ -134,6 +158,7 @@ void DrawList::fillRect(const Rectangle& target, std::uint32_t color, double alp
             {result.redMultiplier + result.redOffset / 255, result.greenMultiplier + result.greenOffset / 255,
              result.blueMultiplier + result.blueOffset / 255},
             alpha, Blend::OVER);
+    if (toByte(alpha) == SDL_ALPHA_OPAQUE) noteOpaque(_calls.size() - 1, target, {state.matrix, {}, nullptr});
 }
 
 void DrawList::drawArtwork(const Artwork& artwork, const PaintState& state) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
+#include "platform/render/ArtworkKeeper.h"
 
 namespace platform {
 namespace {
@@ -39,10 +40,24 @@ void Renderer::record(Stage& stage, const Matrix& toOutput) {
     _textures.sweep();
     const Rectangle area{toOutput.tx, 0, std::round(Stage::WIDTH * toOutput.a), std::round(Stage::HEIGHT * toOutput.d)};
     _recorded.begin(area);
-    if (stage.paintShown(_recorded, toOutput, area)) return;
-    // A cover went, and what it hid is wanted after all.
-    _recorded.begin(area);
-    stage.paintShown(_recorded, toOutput, area);
+    if (!stage.paintShown(_recorded, toOutput, area)) {
+        // A cover went, and what it hid is wanted after all.
+        _recorded.begin(area);
+        stage.paintShown(_recorded, toOutput, area);
+    }
+    keepHiddenArtwork(stage);
+}
+
+void Renderer::keepHiddenArtwork(Stage& stage) {
+    // Often enough that nothing ages out, seldom enough that a cover still saves all the walks over what it hides.
+    constexpr std::uint64_t FRAMES_BETWEEN_KEEPS = TextureCache::FRAMES_TO_KEEP_ARTWORK / 2;
+    if (!stage.get_leftOutCovered()) {
+        _framesLeavingOut = 0;
+        return;
+    }
+    if (++_framesLeavingOut % FRAMES_BETWEEN_KEEPS != 0) return;
+    ArtworkKeeper keeper(_textures);
+    stage.paint(keeper, {});
 }
 
 void Renderer::drawWhole(std::size_t toCompose, bool overStillLayers) {

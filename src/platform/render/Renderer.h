@@ -51,6 +51,9 @@ public:
 
 private:
     void record(Stage& stage, const Matrix& toOutput);
+    /// What an opaque cover hides is neither recorded nor drawn, yet it is still on the stage and shows the moment the
+    /// cover goes. Now and then its artwork is kept, so that it does not have to be rasterised again then.
+    void keepHiddenArtwork(Stage& stage);
     /// Over black; the bottom `toCompose` calls are also kept as still layers. Where `overStillLayers`, those that are
     /// kept are copied instead of drawn.
     void drawWhole(std::size_t toCompose, bool overStillLayers);
@@ -67,7 +70,7 @@ private:
     RecentRegions _recent;
     Regions _repair;
     SDL_Point _recordedSize{}, _shownSize{};
-    std::uint64_t _frameUploads = 0;
+    std::uint64_t _frameUploads = 0, _framesLeavingOut = 0;
     long long _drawnArea = 0;
     bool _windowIsCurrent = false;
 };

@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr std::uint64_t FRAMES_TO_KEEP_ARTWORK = 600, FRAMES_TO_KEEP_SPARE = 10;
+constexpr std::uint64_t FRAMES_TO_KEEP_SPARE = 10;
 /// Artwork's textures grow in steps, so that a changing counter keeps its texture.
 constexpr int GROWTH_STEP = 32;
 /// Transparent pixels around artwork, for the filter to fade into.
@@ -141,6 +141,11 @@ const TextureCache::Patch& TextureCache::patchFor(const Artwork& artwork, Point 
                    {0, 0, 1.0 * width / entry.width, 1.0 * height / entry.height},
                    {left / scale.x, top / scale.y, width / scale.x, height / scale.y}};
     return entry.patch;
+}
+
+void TextureCache::keep(const Artwork& artwork) {
+    const auto found = _entries.find(artwork.get_revision().get_identity().get());
+    if (found != _entries.end()) found->second.keptUntil = _frame + FRAMES_TO_KEEP_ARTWORK;
 }
 
 void TextureCache::allocate(Entry& entry, int width, int height) {

@@ -25,6 +25,9 @@ void showAsSilhouette(SDL_Texture& texture, bool on);
 /// The textures of pictures and of rasterised artwork. Each is uploaded when its source changes and dropped with it.
 class TextureCache {
 public:
+    /// How many frames artwork that does not show keeps its texture.
+    static constexpr std::uint64_t FRAMES_TO_KEEP_ARTWORK = 600;
+
     /// A texture, the part of it in use (0 to 1), and where that lies in the source's coordinates.
     struct Patch {
         SDL_Texture* texture = nullptr;
@@ -37,6 +40,8 @@ public:
     /// `scale` is the output pixels to a unit, across and down. The artwork must have ink.
     const Patch& patchFor(const Artwork& artwork, Point scale);
 
+    /// Keeps the artwork's texture, if it has one, as though it had shown in this frame.
+    void keep(const Artwork& artwork);
     /// Makes the picture's texture without filling it. False when there is one already.
     bool reserve(const BitmapData& image);
     /// Whether the picture has been uploaded.

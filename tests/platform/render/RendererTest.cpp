@@ -424,20 +424,23 @@ TEST(Renderer, LeavesOutWhatAnOpaqueCoverHidesAndShowsItAgainOnceUncovered) {
         const char* why;
         std::function<void()> change, undo;
         bool hides;
+        /// Whether the marker's moves are drawn: not where an opaque picture lies over it, cover or not.
+        bool showsMarker;
     } cases[] = {
-        {"the cover stands", [] {}, [] {}, true},
-        {"the cover fades", [&] { cover->set_alpha(0.99); }, [&] { cover->set_alpha(1); }, false},
-        {"the band leaves a strip", [&] { band->set_y(-3); }, [&] { band->set_y(0); }, false},
-        {"the cover leaves a margin", [&] { cover->set_scaleX(479.0 / 480); }, [&] { cover->set_scaleX(1); }, false},
-        {"the wall turns", [&] { wall->set_rotation(0.5); }, [&] { wall->set_rotation(0); }, false},
-        {"the cover goes", [&] { cover->set_visible(false); }, [&] { cover->set_visible(true); }, false},
+        {"the cover stands", [] {}, [] {}, true, false},
+        {"the cover fades", [&] { cover->set_alpha(0.99); }, [&] { cover->set_alpha(1); }, false, true},
+        {"the band leaves a strip", [&] { band->set_y(-3); }, [&] { band->set_y(0); }, false, false},
+        {"the cover leaves a margin", [&] { cover->set_scaleX(479.0 / 480); }, [&] { cover->set_scaleX(1); }, false,
+         false},
+        {"the wall turns", [&] { wall->set_rotation(0.5); }, [&] { wall->set_rotation(0); }, false, false},
+        {"the cover goes", [&] { cover->set_visible(false); }, [&] { cover->set_visible(true); }, false, true},
     };
     for (const auto& row : cases) {
         row.change();
         for (int frame = 0; frame < 2; ++frame) moveMarkerAndDraw();
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
         renderer.present(stage);
-        EXPECT_NE(moveMarkerAndDraw(), row.hides) << row.why;
+        EXPECT_EQ(moveMarkerAndDraw(), row.showsMarker) << row.why;
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
         support::CountingPainter painter;
         stage.paintShown(painter, {}, {0, 0, 480, 800});
@@ -450,6 +453,74 @@ TEST(Renderer, LeavesOutWhatAnOpaqueCoverHidesAndShowsItAgainOnceUncovered) {
         EXPECT_TRUE(renderer.present(stage)) << row.why;
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "uncovered")) << row.why;
         cover->set_visible(true);
+    }
+}
+
+TEST(Renderer, KeepsTheArtworkThatACoverHidesAndLetsGoOfWhatLeavesTheStageMeanwhile) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    stage.addNew<TextField>("Beneath");
+    const auto cover = stage.addNew<Bitmap>(pictureFile("cover.png", 480, 800, 0xFF3060A0));
+    const auto above = stage.addNew<TextField>("Above");
+    for (int frame = 0; frame < 3; ++frame) renderer.present(stage);
+    support::CountingPainter painter;
+    stage.paintShown(painter, {}, {0, 0, 480, 800});
+    ASSERT_EQ(painter.calls, 2) << "the cover hides the text beneath";
+
+    // Kept alive, as a screen keeps a label that it shows now and then.
+    above->removeFromParent();
+    const std::size_t textures = renderer.get_textures().get_size();
+    // Longer than artwork that does not show is kept.
+    for (int frame = 0; frame < 700; ++frame) renderer.present(stage);
+    EXPECT_EQ(renderer.get_textures().get_size(), textures - 1) << "what left the stage ages as ever";
+
+    const std::uint64_t uploads = renderer.get_textures().get_uploadCount();
+    cover->set_visible(false);
+    EXPECT_TRUE(renderer.present(stage));
+    EXPECT_EQ(renderer.get_textures().get_uploadCount(), uploads) << "what the cover hid is drawn anew";
+    EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "uncovered"));
+}
+
+TEST(Renderer, DrawsNothingOfWhatMovesBeneathTheOpaqueMiddleOfAWindow) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    const auto marker = stage.addNew<Shape>();
+    fill(marker->get_graphics(), 0xFF8000, {0, 0, 12, 12});
+    // As the skin's window: no row is opaque all across, since its rim is transparent; stretched as a nine-slice.
+    const auto frame = stage.addNew<Bitmap>(pictureFile("window.png", 300, 300, 0xFF806040, [](BitmapData& picture) {
+        const auto pixels = picture.editPixels();
+        const int width = picture.get_pixelWidth();
+        for (int row = 0; row < picture.get_pixelHeight(); ++row) {
+            for (const int column : {0, 1, width - 2, width - 1}) pixels[row * width + column] = 0;
+        }
+    }));
+    frame->set_scale9Grid(Rectangle{36, 36, 228, 228});
+    frame->setSize(400.5, 400);
+    frame->set_position(40.25, 200);
+
+    // The marker's bounds before and after its move are 15 by 14 pixels, with the border of its texture.
+    const struct {
+        const char* where;
+        Point from;
+        long long mostDrawn;
+    } cases[] = {
+        {"within the middle", {100, 300}, 0},        {"within a corner", {44, 204}, 0},
+        {"beside the window", {100, 100}, 15 * 14},  {"under the rim", {36, 300}, 15 * 14},
+        {"across the top edge", {100, 195}, 15 * 6},
+    };
+    for (const auto& row : cases) {
+        marker->set_position(row.from.x, row.from.y);
+        renderer.present(stage);
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "window")) << row.where;
+        renderer.present(stage);
+        marker->set_x(row.from.x + 1);
+        EXPECT_EQ(renderer.present(stage), row.mostDrawn > 0) << row.where;
+        if (row.mostDrawn > 0) {
+            EXPECT_LE(renderer.get_drawnArea(), row.mostDrawn) << row.where;
+        }
+        EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "window")) << row.where;
     }
 }
 
