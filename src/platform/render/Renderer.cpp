@@ -119,7 +119,12 @@ bool Renderer::present(Stage& stage) {
     record(stage);
     const Regions* repair = findRepair();
     _textures.forgetWritten();
-    if (repair && repair->get_isEmpty()) return false;
+    if (repair && repair->get_isEmpty()) {
+        // The window shows what these calls draw, though they may differ from its own beneath an opaque call that
+        // both share. The next frame is compared with them, so that it does not search that difference again.
+        std::swap(_recorded, _shown);
+        return false;
+    }
 
     if (repair) {
         _recorded.submitWithin(*_renderer, repair->get_rectangles(), _stillLayers);

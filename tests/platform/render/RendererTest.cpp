@@ -441,6 +441,10 @@ TEST(Renderer, LeavesOutWhatAnOpaqueCoverHidesAndShowsItAgainOnceUncovered) {
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
         renderer.present(stage);
         EXPECT_EQ(moveMarkerAndDraw(), row.showsMarker) << row.why;
+        if (row.hides) {
+            // A frame that draws nothing, since its calls differ only beneath the cover, still stands for the window.
+            EXPECT_EQ(renderer.get_batchCount(), 2U) << row.why << ": the calls of the hidden are compared again";
+        }
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "covered")) << row.why;
         support::CountingPainter painter;
         stage.paintShown(painter, {}, {0, 0, 480, 800});
