@@ -107,6 +107,19 @@ bool store(Value value) {
     return slot.flush();
 }
 
+/// Stores `value` in a child that loses the power at `step` of the write. False when the write never got so far.
+bool storeCutAt(int step, const Value& value) {
+    const pid_t child = fork();
+    if (child == 0) {
+        mishap = {step, true};
+        store(value);
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
 Value stored() {
     return StorageSlot("slot", "saved game").get("payload");
 }
@@ -136,15 +149,7 @@ TEST(Storage, KeepsAWholeRecordWhereverAWriteIsCutOrRefused) {
             SCOPED_TRACE(fmt::format("step {}, cut {}", step, powerCut));
             ASSERT_TRUE(store("old"));
             if (powerCut) {
-                const pid_t child = fork();
-                if (child == 0) {
-                    mishap = {step, true};
-                    store("new");
-                    _exit(1);
-                }
-                int status = -1;
-                waitpid(child, &status, 0);
-                EXPECT_EQ(status, 0) << "the write never reached this step";
+                EXPECT_TRUE(storeCutAt(step, "new")) << "the write never reached this step";
             } else {
                 mishap = {step, false};
                 const bool onlyTheBackupSuffers = step == 2 || step == 3;
@@ -638,15 +643,7 @@ TEST(Storage, ASaveRemovesWhatItsOwnCutWritesLeftAndNothingElse) {
     ASSERT_TRUE(store("old"));
     // Cut where both the temporary file and the backup's second name exist.
     constexpr int RENAMING_THE_BACKUP = 3;
-    const pid_t child = fork();
-    if (child == 0) {
-        mishap = {RENAMING_THE_BACKUP, true};
-        store("cut short");
-        _exit(1);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0) << "the write never reached the step";
+    ASSERT_TRUE(storeCutAt(RENAMING_THE_BACKUP, "cut short")) << "the write never reached the step";
     const auto leftovers = [] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(inDataFolder(""))) {
