@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/storage/DataFolderClaim.h"
+#include "platform/storage/Place.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/TemporaryFile.h"
 
@@ -18,6 +19,9 @@ namespace platform::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The mode of a copy whose original's mode is unknown: the copy may hold anything of the player's.
+constexpr mode_t PRIVATE = 0600;
 
 [[noreturn]] void fail(std::string_view action, const fs::path& path, int code = errno) {
     throw StorageError("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code));
@@ -41,27 +45,23 @@ void refuseOdd(std::string_view action, const fs::path& file, const fs::path& pa
     }
 }
 
-/// Opens `path` for `action` on `file`, but only as a regular file. A pipe, socket or device is refused before it is
-/// opened, and again after, should one have taken its place meanwhile; the open never waits for another process.
-/// Gives a closed descriptor when the open itself fails, with errno set.
-FileDescriptor openRegular(std::string_view action, const fs::path& file, const fs::path& path, int flags) {
+/// Opens what `place` names for `action` on `file`, but only as a regular file. A pipe, socket or device is refused
+/// before it is opened, and again after, should one have taken its place meanwhile; the open never waits for another
+/// process, and never follows a link put there since the place was found. Gives a closed descriptor when the open
+/// itself fails, with errno set.
+FileDescriptor openRegular(std::string_view action, const fs::path& file, const Place& place, int flags) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) refuseOdd(action, file, path, status.st_mode);
-    FileDescriptor opened(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISLNK(status.st_mode)) {
+        refuseOdd(action, file, place.path, status.st_mode);
+    }
+    FileDescriptor opened(
+        ::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!opened) return opened;
     if (::fstat(opened.get(), &status) != 0) fail(action, file);
-    refuseOdd(action, file, path, status.st_mode);
+    refuseOdd(action, file, place.path, status.st_mode);
     // Reads and writes of a regular file never wait anyway; the flag is dropped so that they behave as usual.
     ::fcntl(opened.get(), F_SETFL, ::fcntl(opened.get(), F_GETFL) & ~O_NONBLOCK);
-    return opened;
-}
-
-FileDescriptor openFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) fail("create", folder, error.value());
-    FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened) fail("open", folder);
     return opened;
 }
 
@@ -71,33 +71,36 @@ bool isTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// What a link leads to, after a chain of links; nothing when `file` is no link.
-std::optional<fs::path> linkTarget(const fs::path& file) {
-    constexpr int MOST_LINKS = 40;  // As the system itself follows, before it gives up with ELOOP.
-    fs::path path = file;
-    for (int links = 0; links < MOST_LINKS; ++links) {
-        std::error_code noLink;
-        const fs::path target = fs::read_symlink(path, noLink);
-        if (noLink) return links == 0 ? std::nullopt : std::optional(path);
-        path = target.is_absolute() ? target : path.parent_path() / target;
+std::string readAll(const FileDescriptor& opened, const fs::path& file) {
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = ::read(opened.get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) fail("read", file);
+        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
-    fail("follow the link", file, ELOOP);
+    return bytes;
 }
 
 /// Where a write of `file` goes: to what it links to, if it is a link. Players link a save into a synced folder, and
 /// the link must stay. The folder of the target is never made, since a missing one is a drive or share that is away,
-/// and the file there is what the game would replace once it is back.
-fs::path placeOfWrite(const fs::path& file, std::optional<FileDescriptor>& targetFolder) {
-    const std::optional<fs::path> target = linkTarget(file);
-    if (!target) return file;
-    struct stat status {};
-    if (::stat(target->c_str(), &status) == 0) refuseOdd("write", file, *target, status.st_mode);
-    targetFolder.emplace(::open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!*targetFolder) {
+/// and the file there is what the game would replace once it is back. A file of another user there is not the
+/// player's to replace.
+Place placeOfWrite(const fs::path& file) {
+    Place place = findPlace(file, "write", true);
+    if (place.error && place.linked) {
         throw StorageError("Cannot write {}: it links to {}, whose folder cannot be opened: {}", file.string(),
-                           target->string(), std::generic_category().message(errno));
+                           place.path.string(), std::generic_category().message(place.error));
     }
-    return *target;
+    if (place.error) fail("write", place.path, place.error);
+    struct stat status {};
+    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISLNK(status.st_mode)) refuseOdd("write", file, place.path, status.st_mode);
+        if (!isTrusted(status.st_uid)) {
+            throw StorageError("Cannot write {}: {} belongs to {}, not to you, so it is not replaced", file.string(),
+                               place.path.string(), userName(status.st_uid));
+        }
+    }
+    return place;
 }
 
 /// Some file systems cannot sync a folder, and say so with EINVAL.
@@ -114,41 +117,128 @@ bool writeAndSync(const FileDescriptor& file, std::string_view bytes) {
     return ::fsync(file.get()) == 0;
 }
 
-/// A new temporary file beside `place`, with the mode of `model` when that is a regular file: a save that the player
-/// made private stays so, and is never readable by others even while it is written. Nothing when it cannot be made.
-std::optional<TemporaryFile> createLike(const fs::path& place, const fs::path& model) {
-    struct stat status {};
-    if (::stat(model.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return createTemporaryFor(place, 0666);
-    std::optional<TemporaryFile> made = createTemporaryFor(place, 0600);
+/// A new temporary file in `folder` for the file `name`, with `mode` exactly when one is given (a save that the player
+/// made private stays so, and is never readable by others even while it is written), else the usual mode less the
+/// umask. Nothing when it cannot be made.
+std::optional<TemporaryFile> createWithMode(int folder, const std::string& name, std::optional<mode_t> mode) {
+    if (!mode) return createTemporaryFor(folder, name, 0666);
+    std::optional<TemporaryFile> made = createTemporaryFor(folder, name, PRIVATE);
     // A file system that cannot take the mode keeps the private one, which is no reason to refuse the data.
-    if (made) (void)::fchmod(made->descriptor.get(), status.st_mode & 07777);
+    if (made) (void)::fchmod(made->descriptor.get(), *mode & 07777);
     return made;
 }
 
-/// A second name for `file` beside `backup`, or a copy of it there where the file system has no hard links. Gives
-/// the name, or nothing when neither can be made.
-std::optional<fs::path> stageBackup(const fs::path& file, const fs::path& backup) {
-    fs::path staged = temporaryNameFor(backup);
-    // A link never replaces what has the name already, and the name is new anyway.
-    if (::link(file.c_str(), staged.c_str()) == 0) return staged;
+/// The mode of the regular file that `place` names, if there is one.
+std::optional<mode_t> modeAt(const Place& place) {
+    struct stat status {};
+    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return status.st_mode;
+}
+
+/// Whether the name in `folder` holds anything of another user than the player and root, whose it then stays.
+bool isOthers(const FileDescriptor& folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !isTrusted(status.st_uid);
+}
+
+/// A second name for `file` as `name` in `folder`, or a copy of it there where the file system has no hard links.
+/// Gives the name, or nothing when neither can be made.
+std::optional<std::string> stageBackup(const Place& file, const FileDescriptor& folder, const std::string& name) {
+    std::string staged = temporaryNameFor(name);
+    // A link never replaces what has the name already, nor follows a link that has taken the file's place.
+    if (::linkat(file.folder.get(), file.name.c_str(), folder.get(), staged.c_str(), 0) == 0) return staged;
     try {
-        const std::optional<std::string> bytes = read(file);
-        if (!bytes) return std::nullopt;
-        std::optional<TemporaryFile> copy = createLike(backup, file);
+        const FileDescriptor original = openRegular("read", file.path, file, O_RDONLY);
+        struct stat status {};
+        if (!original || ::fstat(original.get(), &status) != 0) return std::nullopt;
+        const std::string bytes = readAll(original, file.path);
+        std::optional<TemporaryFile> copy = createWithMode(folder.get(), name, status.st_mode);
         if (!copy) return std::nullopt;
-        if (writeAndSync(copy->descriptor, *bytes)) return std::move(copy->path);
-        ::unlink(copy->path.c_str());
+        if (writeAndSync(copy->descriptor, bytes)) return std::move(copy->name);
+        ::unlinkat(folder.get(), copy->name.c_str(), 0);
     } catch (const StorageError&) {
     }
     return std::nullopt;
 }
 
 /// Gives the file a second name rather than moving it, so that there is no moment without it. Failing to keep a
-/// backup is no reason to refuse the new data.
-void keepAs(const fs::path& file, const fs::path& backup) {
-    removeLeftoversOf(backup);
-    const std::optional<fs::path> staged = stageBackup(file, backup);
-    if (staged && std::rename(staged->c_str(), backup.c_str()) != 0) ::unlink(staged->c_str());
+/// backup is no reason to refuse the new data, and neither is a backup's name that another user took: that file is
+/// theirs, and stays. Gives the backup's folder, to be synced.
+std::optional<FileDescriptor> keepAs(const Place& file, const fs::path& backup) {
+    std::optional<FileDescriptor> folder;
+    try {
+        folder.emplace(openFolder(backup.parent_path(), "write", true));
+    } catch (const StorageError&) {
+        return std::nullopt;
+    }
+    const std::string name = backup.filename().string();
+    if (isOthers(*folder, name)) return folder;
+    removeLeftoversOf(folder->get(), name);
+    const std::optional<std::string> staged = stageBackup(file, *folder, name);
+    if (staged && ::renameat(folder->get(), staged->c_str(), folder->get(), name.c_str()) != 0) {
+        ::unlinkat(folder->get(), staged->c_str(), 0);
+    }
+    return folder;
+}
+
+bool isSameFolder(const FileDescriptor& one, const FileDescriptor& other) {
+    struct stat first {};
+    struct stat second {};
+    return ::fstat(one.get(), &first) == 0 && ::fstat(other.get(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+/// Replaces `file` as write() does; a file made new takes `newMode` when one is given.
+void replace(const fs::path& file, std::string_view bytes, const fs::path& backup, std::optional<mode_t> newMode) {
+    DataFolderClaim::holdFor(file);
+    const Place target = placeOfWrite(file);
+    const int folder = target.folder.get();
+    // Before the new one is made, so that a full disk has the room that they took.
+    removeLeftoversOf(folder, target.name);
+    const std::optional<mode_t> oldMode = modeAt(target);
+    const std::optional<TemporaryFile> temporary = createWithMode(folder, target.name, oldMode ? oldMode : newMode);
+    if (!temporary) fail("write", file);
+
+    const bool written = writeAndSync(temporary->descriptor, bytes);
+    std::optional<FileDescriptor> backupFolder;
+    if (written && !backup.empty()) backupFolder = keepAs(target, backup);
+    // Renamed within the folder found, whatever has been renamed on the path since.
+    if (!written || ::renameat(folder, temporary->name.c_str(), folder, target.name.c_str()) != 0) {
+        const int code = errno;
+        ::unlinkat(folder, temporary->name.c_str(), 0);
+        fail("write", file, code);
+    }
+    const FileDescriptor synced(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!synced) fail("write", file);
+    syncFolder(synced, file);
+    if (backupFolder && !isSameFolder(*backupFolder, synced)) syncFolder(*backupFolder, file);
+}
+
+/// Reads `file`; with `ownOnly`, not when it is another user's.
+OwnFile readFound(const fs::path& file, bool ownOnly) {
+    const Place place = findPlace(file, "read");
+    // A link that leads nowhere is no missing file: what it led to may be on a drive that is away, and a game started
+    // afresh would replace it once the drive is back.
+    const auto missing = [&] {
+        if (!place.linked) return OwnFile{};
+        throw StorageError("Cannot read {}: it links to {}, which does not exist", file.string(), place.path.string());
+    };
+    // A folder on the way that is a file (ENOTDIR) leaves no room for the file either.
+    if (place.error == ENOENT || place.error == ENOTDIR) return missing();
+    if (place.error) fail("read", place.path, place.error);
+    struct stat status {};
+    const auto isAnotherUsers = [&] { return ownOnly && !isTrusted(status.st_uid); };
+    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && isAnotherUsers()) {
+        return {std::nullopt, status.st_uid};
+    }
+    const FileDescriptor opened = openRegular("read", file, place, O_RDONLY);
+    if (!opened && errno == ENOENT) return missing();
+    if (!opened || ::fstat(opened.get(), &status) != 0) fail("read", file);
+    if (isAnotherUsers()) return {std::nullopt, status.st_uid};  // Put there since it was looked at.
+    return {readAll(opened, file), std::nullopt};
 }
 
 constexpr std::string_view DAMAGED = "damaged";
@@ -162,45 +252,15 @@ fs::path numberedName(const fs::path& folder, std::string_view stem, std::string
 }  // namespace
 
 std::optional<std::string> read(const fs::path& file) {
-    const FileDescriptor opened = openRegular("read", file, file, O_RDONLY);
-    const int error = errno;
-    // A link that leads nowhere is no missing file: what it led to may be on a drive that is away, and a game started
-    // afresh would replace it once the drive is back.
-    if (!opened && error == ENOENT && isTaken(file)) {
-        throw StorageError("Cannot read {}: it links to {}, which does not exist", file.string(),
-                           linkTarget(file).value_or(file).string());
-    }
-    // A folder on the way that is a file (ENOTDIR) leaves no room for the file either.
-    if (!opened && (error == ENOENT || error == ENOTDIR)) return std::nullopt;
-    if (!opened) fail("read", file, error);
-    std::string bytes;
-    std::array<char, 16384> buffer;
-    while (const ssize_t count = ::read(opened.get(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) fail("read", file);
-        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    return bytes;
+    return readFound(file, false).bytes;
+}
+
+OwnFile readOwn(const fs::path& file) {
+    return readFound(file, true);
 }
 
 void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
-    DataFolderClaim::holdFor(file);
-    const FileDescriptor folder = openFolder(file.parent_path());
-    std::optional<FileDescriptor> targetFolder;
-    const fs::path target = placeOfWrite(file, targetFolder);
-    // Before the new one is made, so that a full disk has the room that they took.
-    removeLeftoversOf(target);
-    const std::optional<TemporaryFile> temporary = createLike(target, target);
-    if (!temporary) fail("write", file);
-
-    const bool written = writeAndSync(temporary->descriptor, bytes);
-    if (written && !backup.empty()) keepAs(target, backup);
-    if (!written || std::rename(temporary->path.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temporary->path.c_str());
-        fail("write", file, code);
-    }
-    syncFolder(folder, file);
-    if (targetFolder) syncFolder(*targetFolder, file);
+    replace(file, bytes, backup, std::nullopt);
 }
 
 fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_view extension) {
@@ -211,7 +271,8 @@ fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_v
 
 fs::path setAside(const fs::path& file) {
     // A link stays where it is, so that the next write goes where it leads; a copy keeps what it leads to.
-    if (linkTarget(file)) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(file, error))) {
         if (const std::optional<std::string> bytes = read(file)) return keepCopy(file, *bytes);
     }
     fs::path aside = unusedName(file.parent_path(), file.filename().string(), DAMAGED);
@@ -220,23 +281,30 @@ fs::path setAside(const fs::path& file) {
 }
 
 fs::path keepCopy(const fs::path& file, std::string_view bytes) {
+    // No more users may read the copy than the file: it may be anything of the player's that was taken for a save.
+    std::optional<mode_t> mode;
+    try {
+        mode = modeAt(findPlace(file, "read"));
+    } catch (const StorageError&) {
+    }
     const std::string stem = file.filename().string();
     for (int number = 1;; ++number) {
         const fs::path candidate = numberedName(file.parent_path(), stem, DAMAGED, number);
         if (!isTaken(candidate)) {
-            write(candidate, bytes);
+            replace(candidate, bytes, {}, mode.value_or(PRIVATE));
             return candidate;
         }
-        // A name that cannot be read (a folder, a file of another user) is passed over, as unusedName() does.
+        // A name that cannot be read (a folder, a file of another user) is passed over, as unusedName() does, and so
+        // is a copy that another user made: it is theirs to remove.
         try {
-            if (read(candidate) == bytes) return candidate;
+            if (readOwn(candidate).bytes == bytes) return candidate;
         } catch (const StorageError&) {
         }
     }
 }
 
 std::optional<FileDescriptor> tryLock(const fs::path& folder) {
-    FileDescriptor opened = openFolder(folder);
+    FileDescriptor opened = openFolder(folder, "open", true);
     // Any other failure means a file system without locks, on which the game should still run.
     if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
     return opened;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,15 +13,28 @@
 namespace platform::files {
 
 /// The file's bytes, or nothing when there is no such file. A link that leads nowhere is refused, as is anything that
-/// is no regular file.
+/// is no regular file. Links, on the file's name or on a folder of its path, are followed only when they are the
+/// player's or root's (Place); any other is refused with its owner's name, and nothing is read through it.
 std::optional<std::string> read(const std::filesystem::path& file);
 
+/// What readOwn() found at a name of the player's.
+struct OwnFile {
+    std::optional<std::string> bytes;  ///< Nothing when there is no file, or when it is another user's.
+    std::optional<uid_t> otherOwner;   ///< Who owns the file, when that is neither the player nor root.
+};
+/// Reads the file as read() does, but only when it belongs to the player or to root. In a folder that others may
+/// write (mode 1777), another user may have put a file at the name; it is not opened, and the player cannot replace
+/// it.
+OwnFile readOwn(const std::filesystem::path& file);
+
 /// Replaces the file durably, creating its folder if need be. Wherever the write is cut or refused, the file holds
-/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named. A file that
-/// is a link stays one: what it links to is replaced, and a link whose target's folder is missing is refused. The new
-/// file takes the old one's mode. It is written through a temporary file made anew beside it, so that nothing planted
-/// in a folder that others may write diverts or blocks the write; the leftovers of earlier writes cut short are removed
-/// first. Nothing is written into a data folder that another instance holds (DataFolderClaim).
+/// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named, unless
+/// another user has a file at that name, which stays theirs. A file that is a link stays one: what it links to is
+/// replaced, and a link whose target's folder is missing is refused, as are the links that read() refuses and a file
+/// of another user in the file's place. The new file takes the old one's mode. It is written through a temporary file
+/// made anew beside it, so that nothing planted in a folder that others may write diverts or blocks the write; the
+/// leftovers of earlier writes cut short are removed first. Nothing is written into a data folder that another
+/// instance holds (DataFolderClaim).
 void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
 
 /// `folder/stem.extension`, or `folder/stem-2.extension` and so on when that is taken.
@@ -30,8 +45,9 @@ std::filesystem::path unusedName(const std::filesystem::path& folder, std::strin
 /// and stays.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
-/// Keeps `bytes`, read from the damaged `file`, under the name that setAside() would give, and returns its path. A
-/// copy that is kept already under such a name is not made again; a name that cannot be read is passed over.
+/// Keeps `bytes`, read from the damaged `file`, under the name that setAside() would give, and returns its path. The
+/// copy takes the file's mode, or one that only the player can read when that is unknown. A copy that is kept already
+/// under such a name is not made again; a name that cannot be read, or that another user holds, is passed over.
 std::filesystem::path keepCopy(const std::filesystem::path& file, std::string_view bytes);
 
 /// Locks the folder, creating it if need be, for as long as the result lives; nothing when it is locked already.

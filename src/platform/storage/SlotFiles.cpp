@@ -3,6 +3,7 @@
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Place.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/Value.h"
 #include "platform/storage/Version.h"
@@ -43,6 +44,13 @@ void refuseLaterThan(const Version& running, std::string_view runningText, const
     }
 }
 
+/// The bytes of `file` when it is the player's; else notes whose it is.
+std::optional<std::string> readOwn(const std::filesystem::path& file, std::string& ownedBy) {
+    files::OwnFile found = files::readOwn(file);
+    if (found.otherOwner) ownedBy = files::userName(*found.otherOwner);
+    return std::move(found.bytes);
+}
+
 }  // namespace
 
 SlotFiles SlotFiles::read(const std::string& name, std::string version) {
@@ -50,9 +58,9 @@ SlotFiles SlotFiles::read(const std::string& name, std::string version) {
     SlotFiles found;
     found.file = LaunchSettings::get_instance().dataFolder / (name + ".json");
     found.backup = found.file.string() + ".bak";
-    found.fileBytes = files::read(found.file);
+    found.fileBytes = readOwn(found.file, found.fileOwnedBy);
     try {
-        found.backupBytes = files::read(found.backup);
+        found.backupBytes = readOwn(found.backup, found.backupOwnedBy);
     } catch (const StorageError&) {
         if (!found.fileBytes) throw;
         found.backupFailure = std::current_exception();

@@ -22,10 +22,15 @@ struct SlotFiles {
     std::exception_ptr backupFailure;
     /// The version that the slot's writes name; empty for a slot whose files name none.
     std::string version;
+    /// Who owns the file or the backup when that is another user than the player or root, for the player; empty
+    /// otherwise. Such a file is not read, and counts as none (files::readOwn).
+    std::string fileOwnedBy;
+    std::string backupOwnedBy;
 
     /// Claims the data folder for the rest of the run, then reads `<name>.json` and its `.bak`. Throws StorageError
     /// when another process uses the data folder, when the file exists but cannot be read, and when the backup cannot
-    /// be read though there is no file: starting afresh would bury the player's progress.
+    /// be read though there is no file: starting afresh would bury the player's progress. A file of another user is
+    /// none of these: it is not the player's progress, and the player cannot remove it.
     ///
     /// With a `version` (this program's), the files name the version that wrote them. A file or backup that names a
     /// later one, or a mark that is no version, throws StorageError too: this program would take the later names

@@ -39,6 +39,7 @@ StorageSlot::StorageSlot(SlotFiles found, std::string subject, const Judge& judg
       _backup(std::move(found.backup)),
       _subject(std::move(subject)),
       _version(std::move(found.version)) {
+    warnOfOthers(found);
     Reading main = judgeFile(_file, std::move(found.fileBytes), judge);
     if (main.found == Found::WHOLE) {
         _entries = std::move(main.entries);
@@ -98,6 +99,21 @@ void StorageSlot::settle(Reading& main, Reading& backup) {
     warnOf(damaged ? "damaged" : "missing", outcome, damaged);
     // Otherwise every start before the next save would find the file missing, and say so.
     if (chosen == &backup) flush();
+}
+
+void StorageSlot::warnOfOthers(const SlotFiles& found) const {
+    if (!found.fileOwnedBy.empty()) {
+        Notices::get_instance().warn(fmt::format(
+            "{} belongs to {}, not to you, so it was not read as your {}, and your {} cannot be saved until it is "
+            "moved away.",
+            _file.string(), found.fileOwnedBy, _subject, _subject));
+    }
+    if (!found.backupOwnedBy.empty()) {
+        Notices::get_instance().warn(fmt::format(
+            "{} belongs to {}, not to you, so it was not read as the backup of your {}, and no backup is kept while "
+            "it is there.",
+            _backup.string(), found.backupOwnedBy, _subject));
+    }
 }
 
 void StorageSlot::keepAsRead() {

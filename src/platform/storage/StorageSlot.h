@@ -74,6 +74,8 @@ private:
     void settle(Reading& main, Reading& backup);
     /// Keeps a damaged file that could not be kept before; false while it still cannot be.
     bool keepBeforeReplacing();
+    /// Tells of the files of another user that have the names of the file or the backup, and what that costs.
+    void warnOfOthers(const SlotFiles& found) const;
     /// Only the first damage of a run is told; a missing file does not count.
     void warnOf(std::string_view state, std::string_view outcome, bool isKept);
 

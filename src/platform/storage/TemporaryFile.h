@@ -2,31 +2,35 @@
 
 #include <sys/types.h>
 
-#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/storage/FileDescriptor.h"
 
 /// The temporary files that a durable write goes through. The folder of a save may be one that others can write (a
 /// synced or shared folder), so a temporary file's name is never one that could be foreseen, and it is always made
-/// afresh: a link or a file planted beside the save can neither divert a write nor stand in its way.
+/// afresh: a link or a file planted beside the save can neither divert a write nor stand in its way. The folders are
+/// open descriptors (Place), and the names are names in them.
 namespace platform::files {
 
-/// A name beside `file` for a temporary copy of it: `<name of file>.<six letters or digits>.tmp`, drawn anew each
-/// time.
-std::filesystem::path temporaryNameFor(const std::filesystem::path& file);
+/// A name for a temporary copy of the file `name`: `<name>.corvantis-<16 letters or digits>.tmp`, drawn anew each
+/// time from the system's random source. No other program would choose such a name.
+std::string temporaryNameFor(std::string_view name);
 
-/// A new, empty file under such a name, open for writing; nothing when it cannot be made, with errno set. It never
-/// follows a link nor opens a file that was there before. Made with `mode` less the umask.
+/// A new, empty file in `folder` under such a name, open for writing and locked (flock) until it is closed, so that
+/// no game's sweep takes it for a leftover while it is written; nothing when it cannot be made, with errno set. It
+/// never follows a link nor opens a file that was there before. Made with `mode` less the umask.
 struct TemporaryFile {
     FileDescriptor descriptor;
-    std::filesystem::path path;
+    std::string name;
 };
-std::optional<TemporaryFile> createTemporaryFor(const std::filesystem::path& file, mode_t mode);
+std::optional<TemporaryFile> createTemporaryFor(int folder, std::string_view name, mode_t mode);
 
-/// Removes what writes of `file` that were cut short left beside it: the regular files of this user named as
-/// temporaryNameFor() names them. Anything else is left alone, whoever planted it; the fixed `<name of file>.tmp` of
-/// older versions too, since anyone could have put a file there.
-void removeLeftoversOf(const std::filesystem::path& file);
+/// Removes what writes of the file `name` in `folder` that were cut short left there: the regular files of this user
+/// named as temporaryNameFor() names them, and locked by nobody. A locked one is a write still under way, by this game
+/// or another that writes the same file through a link of its own data folder. Anything else is left alone, whoever
+/// put it there.
+void removeLeftoversOf(int folder, std::string_view name);
 
 }  // namespace platform::files

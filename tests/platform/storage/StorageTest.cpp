@@ -12,20 +12,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "platform/core/Singleton.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/SlotFiles.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/StorageSlot.h"
+#include "platform/storage/TemporaryFile.h"
 #include "support/FullDisk.h"
 #include "support/StageDriver.h"
 
@@ -53,11 +57,16 @@ struct Landings {
     std::mutex mutex;
     std::vector<std::string> versions;
 
-    void note(const char* file) {
-        std::ostringstream text;
-        text << std::ifstream(file).rdbuf();
+    void note(int folder, const char* file) {
+        const int opened = openat(folder, file, O_RDONLY | O_CLOEXEC);
+        std::string text;
+        std::array<char, 4096> buffer;
+        for (ssize_t count; opened >= 0 && (count = read(opened, buffer.data(), buffer.size())) > 0;) {
+            text.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        if (opened >= 0) close(opened);
         const std::scoped_lock lock(mutex);
-        versions.push_back(text.str());
+        versions.push_back(text);
     }
 } landings;
 
@@ -67,8 +76,8 @@ extern "C" int fsync(int file) {
     return mishap.strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, file));
 }
 
-extern "C" int link(const char* from, const char* to) noexcept {
-    return mishap.strikes() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
+    return mishap.strikes() ? -1 : static_cast<int>(syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
 }
 
 // A joined thread was asked to stop before: std::jthread asks, then joins.
@@ -78,15 +87,15 @@ extern "C" int pthread_join(pthread_t thread, void** result) {
     return join(thread, result);
 }
 
-extern "C" int rename(const char* from, const char* to) noexcept {
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
     if (mishap.strikes()) return -1;
-    const bool ontoTheSlot = std::string_view(to).ends_with("/slot.json");
+    const bool ontoTheSlot = std::string_view(to) == "slot.json" || std::string_view(to).ends_with("/slot.json");
     if (ontoTheSlot && landings.holdNext.exchange(false)) {
         landings.holding = true;
         while (landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
-    if (ontoTheSlot && result == 0) landings.note(to);
+    const int result = static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0));
+    if (ontoTheSlot && result == 0) landings.note(toFolder, to);
     return result;
 }
 
@@ -492,39 +501,82 @@ TEST(Storage, RefusesAtOnceWhatIsNoRegularFile) {
     }
 }
 
+constexpr uid_t OTHER = 65534;
+
+/// Lets every user through the folders above the data folder for as long as it lives.
+class WayThrough {
+public:
+    WayThrough() {
+        const fs::path folder = inDataFolder("");
+        for (fs::path above = folder.parent_path(); above != above.parent_path(); above = above.parent_path()) {
+            const fs::perms perms = fs::status(above).permissions();
+            if ((perms & fs::perms::others_exec) == fs::perms::none) _closed.emplace_back(above, perms);
+        }
+        for (const auto& [above, perms] : _closed) fs::permissions(above, perms | fs::perms::others_exec);
+    }
+    WayThrough(WayThrough&&) = delete;
+    ~WayThrough() {
+        for (const auto& [above, perms] : _closed) fs::permissions(above, perms);
+    }
+
+private:
+    std::vector<std::pair<fs::path, fs::perms>> _closed;
+};
+
+/// What `call` says when made in a child process that has become the user `user`; nothing when it threw. Only root
+/// can. The child can be root again for a moment (asRootAgain), to play another user.
+std::optional<std::string> inChildAs(uid_t user, const std::function<std::string()>& call) {
+    destroySingletons();  // The child claims the data folder for itself.
+    const WayThrough way;
+    int pipe[2];
+    EXPECT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        if (setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 || setresuid(user, user, 0) != 0) _exit(3);
+        prctl(PR_SET_DUMPABLE, 1);  // Keeps /proc/self readable for the sanitizers.
+        try {
+            const std::string said = call();
+            _exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(2);
+        }
+    }
+    close(pipe[1]);
+    std::string said;
+    std::array<char, 4096> buffer;
+    for (ssize_t count; (count = read(pipe[0], buffer.data(), buffer.size())) > 0;) said.append(buffer.data(), count);
+    close(pipe[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 3) << "could not become another user";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return said;
+}
+
+/// Makes `call` as root in a child of inChildAs().
+void asRootAgain(const std::function<void()>& call) {
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(0), 0);
+    call();
+    ASSERT_EQ(seteuid(user), 0);
+}
+
+bool asUser(uid_t user, const std::function<bool()>& call) {
+    return inChildAs(user, [&] { return std::string(call() ? "yes" : "no"); }) == "yes";
+}
+
 /// Gives what `call` returns when made by a user whom file modes bind. Root reads a file of any mode, so as root the
-/// call is made in a child process that hands the data folder to another user, lets it through the folders above,
-/// and becomes that user.
+/// call is made as another user, to whom the data folder is handed.
 bool asBoundByModes(const std::function<bool()>& call) {
     if (geteuid() != 0) return call();
-    constexpr uid_t OTHER = 65534;
     const fs::path folder = inDataFolder("");
-    std::vector<std::pair<fs::path, fs::perms>> closed;
-    for (fs::path above = folder.parent_path(); above != above.parent_path(); above = above.parent_path()) {
-        const fs::perms perms = fs::status(above).permissions();
-        if ((perms & fs::perms::others_exec) == fs::perms::none) closed.emplace_back(above, perms);
-    }
-    for (const auto& [above, perms] : closed) fs::permissions(above, perms | fs::perms::others_exec);
     EXPECT_EQ(lchown(folder.c_str(), OTHER, OTHER), 0);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         EXPECT_EQ(lchown(entry.path().c_str(), OTHER, OTHER), 0) << entry.path();
     }
-
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(OTHER) != 0 || setuid(OTHER) != 0) _exit(3);
-        prctl(PR_SET_DUMPABLE, 1);  // Keeps /proc/self readable for the sanitizers.
-        try {
-            _exit(call() ? 0 : 1);
-        } catch (...) {
-            _exit(2);
-        }
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    for (const auto& [above, perms] : closed) fs::permissions(above, perms);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 3) << "could not become another user";
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return asUser(OTHER, call);
 }
 
 TEST(Storage, PassesOverAKeptCopysNameThatCannotBeRead) {
@@ -639,38 +691,305 @@ TEST(Storage, NothingPlantedBesideALinkedSaveDivertsOrBlocksItsWriteOrChangesIts
     }
 }
 
+/// The names of the temporary files in `folder`, in order.
+std::vector<std::string> temporaryFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".tmp")) names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST(Storage, ASaveRemovesWhatItsOwnCutWritesLeftAndNothingElse) {
     ASSERT_TRUE(store("old"));
     // Cut where both the temporary file and the backup's second name exist.
     constexpr int RENAMING_THE_BACKUP = 3;
     ASSERT_TRUE(storeCutAt(RENAMING_THE_BACKUP, "cut short")) << "the write never reached the step";
-    const auto leftovers = [] {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(inDataFolder(""))) {
-            const std::string name = entry.path().filename().string();
-            if (name.ends_with(".tmp")) names.push_back(name);
-        }
-        std::ranges::sort(names);
-        return names;
-    };
-    ASSERT_THAT(leftovers(), testing::UnorderedElementsAre(testing::MatchesRegex(R"(slot\.json\.bak\.\w{6}\.tmp)"),
-                                                           testing::MatchesRegex(R"(slot\.json\.\w{6}\.tmp)")));
+    const std::vector<std::string> cut = temporaryFiles(inDataFolder(""));
+    ASSERT_THAT(
+        cut, testing::UnorderedElementsAre(testing::MatchesRegex(R"(slot\.json\.bak\.corvantis-[a-zA-Z0-9]{16}\.tmp)"),
+                                           testing::MatchesRegex(R"(slot\.json\.corvantis-[a-zA-Z0-9]{16}\.tmp)")));
 
-    std::vector<std::string> others = {"slot.json.tmp", "slot.json.bak.tmp", "slot.json.long1234.tmp",
-                                       "other.json.abc123.tmp", "slot.json.link12.tmp"};
-    for (const std::string& name : others) std::ofstream(inDataFolder(name)) << "someone else's";
-    fs::remove(inDataFolder("slot.json.link12.tmp"));
-    fs::create_symlink(inDataFolder("slot.json"), inDataFolder("slot.json.link12.tmp"));
+    // The player's own files, whose names any program could choose, and what others put there.
+    std::vector<std::string> others = {"slot.json.tmp",        "slot.json.bak.tmp",    "slot.json.backup.tmp",
+                                       "slot.json.before.tmp", "slot.json.copy01.tmp", "slot.json.long1234.tmp",
+                                       "other.json.abc123.tmp"};
+    for (const std::string& name : others) std::ofstream(inDataFolder(name)) << "the player's";
+    others.push_back(files::temporaryNameFor("slot.json"));
+    fs::create_symlink(inDataFolder("slot.json"), inDataFolder(others.back()));
     if (geteuid() == 0) {
-        others.push_back("slot.json.user42.tmp");
+        others.push_back(files::temporaryNameFor("slot.json"));
         std::ofstream(inDataFolder(others.back())) << "another user's";
         ASSERT_EQ(chown(inDataFolder(others.back()).c_str(), 4242, 4242), 0);
     }
 
     EXPECT_TRUE(store("new"));
     std::ranges::sort(others);
-    EXPECT_EQ(leftovers(), others);
+    EXPECT_EQ(temporaryFiles(inDataFolder("")), others);
     EXPECT_EQ(stored(), Value("new"));
+}
+
+TEST(Storage, AWriteUnderWayIsNoLeftoverForAnotherGameThatSavesTheSameLinkedFile) {
+    // Two data folders link to one synced save; the second game is another process.
+    const fs::path synced = LaunchSettings::get_instance().dataFolder.parent_path() / "synced";
+    const fs::path secondFolder = LaunchSettings::get_instance().dataFolder.parent_path() / "second";
+    for (const fs::path& folder : {inDataFolder(""), synced, secondFolder}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    files::write(synced / "slot.json", R"({"payload":"first"})");
+    fs::create_symlink(synced / "slot.json", inDataFolder("slot.json"));
+    fs::create_symlink(synced / "slot.json", secondFolder / "slot.json");
+
+    StorageSlot slot("slot", "saved game");
+    landings.holdNext = true;  // This game's write waits just before its rename.
+    slot.set("payload", "this game's");
+    slot.flushInBackground();
+    while (!landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(temporaryFiles(synced).size(), 1);
+
+    const pid_t secondGame = fork();
+    if (secondGame == 0) {
+        files::write(secondFolder / "slot.json", R"({"payload":"the second game's"})", secondFolder / "slot.json.bak");
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(secondGame, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    landings.holding = false;
+    EXPECT_EQ(slot.finishWrites(), std::nullopt) << "the second game removed this one's write under way";
+    EXPECT_EQ(files::read(synced / "slot.json"), R"({"payload":"this game's"})");
+    EXPECT_EQ(temporaryFiles(synced), std::vector<std::string>{});
+}
+
+TEST(Storage, TemporaryNamesAreDrawnAnewInEveryProcess) {
+    // A generator seeded once would give a process made by fork the same names as its parent and its siblings.
+    std::set<std::string> names = {fs::path(files::temporaryNameFor("slot.json")).string()};
+    for (int child = 0; child < 2; ++child) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t drawing = fork();
+        if (drawing == 0) {
+            const std::string name = fs::path(files::temporaryNameFor("slot.json")).string();
+            _exit(::write(pipe[1], name.data(), name.size()) == static_cast<ssize_t>(name.size()) ? 0 : 1);
+        }
+        close(pipe[1]);
+        std::array<char, 256> name{};
+        const ssize_t length = read(pipe[0], name.data(), name.size());
+        close(pipe[0]);
+        waitpid(drawing, nullptr, 0);
+        ASSERT_GT(length, 0);
+        names.emplace(name.data(), static_cast<std::size_t>(length));
+    }
+    names.insert(fs::path(files::temporaryNameFor("slot.json")).string());
+    EXPECT_EQ(names.size(), 4) << "a name came twice";
+}
+
+/// A user who shares the player's folders.
+constexpr uid_t INTRUDER = 4242;
+
+/// Beside the data folder: a folder that every user may write, such as a shared or synced one, and a private folder of
+/// the player's with a private file in it.
+struct SharedFolders {
+    const fs::path beside = LaunchSettings::get_instance().dataFolder.parent_path();
+    const fs::path shared = beside / "shared";
+    const fs::path mine = beside / "private";
+    const fs::path key = mine / "id_key";
+
+    SharedFolders() {
+        for (const fs::path& folder : {inDataFolder(""), shared, mine}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        fs::permissions(shared, fs::perms::all);
+        fs::permissions(mine, fs::perms::owner_all);
+        std::ofstream(key) << "the player's secret";
+        fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    /// Gives the folders and what they hold to `player`, but links to whoever made them.
+    void handTo(uid_t player) const {
+        for (const fs::path& folder : {inDataFolder(""), shared, mine}) {
+            EXPECT_EQ(lchown(folder.c_str(), player, player), 0);
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+                if (entry.is_symlink()) continue;
+                EXPECT_EQ(lchown(entry.path().c_str(), player, player), 0) << entry.path();
+            }
+        }
+    }
+
+    /// Makes a link of `owner` at `name` to `target`.
+    static void link(const fs::path& target, const fs::path& name, uid_t owner) {
+        fs::create_symlink(target, name);
+        EXPECT_EQ(lchown(name.c_str(), owner, owner), 0);
+    }
+
+    void expectMineUntouched() const {
+        EXPECT_EQ(files::read(key), "the player's secret");
+        EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(std::distance(fs::directory_iterator(mine), fs::directory_iterator()), 1) << "nothing written there";
+        EXPECT_EQ(keptFiles(), std::vector<std::string>{}) << "nothing read through the link was kept";
+    }
+};
+
+TEST(Storage, FollowsOnlyLinksOfThePlayerOrOfRoot) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make links of other users";
+    const std::string record = R"({"payload":"whole first"})";
+    const SharedFolders folders;
+    const fs::path& shared = folders.shared;
+    const struct {
+        const char* why;
+        std::function<void()> make;  ///< Lays out a save that works.
+        std::function<void()> swap;  ///< What is done to it: before the start, or during play.
+        fs::path refused;            ///< The link that is refused; none when the save is read and written.
+    } cases[] = {
+        {"the target swapped for another user's link",
+         [&] {
+             SharedFolders::link(shared / "save.json", inDataFolder("slot.json"), OTHER);
+             std::ofstream(shared / "save.json") << record;
+         },
+         [&] {
+             fs::rename(shared / "save.json", shared / "moved away");
+             SharedFolders::link(folders.key, shared / "save.json", INTRUDER);
+         },
+         shared / "save.json"},
+        {"a folder on the target's path swapped for another user's link",
+         [&] {
+             SharedFolders::link(shared / "sub/save.json", inDataFolder("slot.json"), OTHER);
+             fs::create_directories(shared / "sub");
+             std::ofstream(shared / "sub/save.json") << record;
+         },
+         [&] {
+             fs::rename(shared / "sub", shared / "moved away");
+             SharedFolders::link(folders.mine, shared / "sub", INTRUDER);
+         },
+         shared / "sub"},
+        {"the save's own name swapped for another user's link",
+         [&] { std::ofstream(inDataFolder("slot.json")) << record; },
+         [&] {
+             fs::rename(inDataFolder("slot.json"), inDataFolder("moved away"));
+             SharedFolders::link(folders.key, inDataFolder("slot.json"), INTRUDER);
+         },
+         inDataFolder("slot.json")},
+        {"the player's link into the shared folder, through a link of root's",
+         [&] {
+             fs::create_directories(shared / "real");
+             std::ofstream(shared / "real/save.json") << record;
+             SharedFolders::link(shared / "real", shared / "rooted", 0);
+             SharedFolders::link("../shared/rooted/save.json", inDataFolder("slot.json"), OTHER);
+         },
+         [] {},
+         {}},
+    };
+    for (const auto& row : cases) {
+        for (const bool duringPlay : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.why, duringPlay ? "during play" : "before the start"));
+            const SharedFolders fresh;
+            row.make();
+            if (!duringPlay) row.swap();
+            fresh.handTo(OTHER);
+            const std::optional<std::string> said = inChildAs(OTHER, [&] {
+                try {
+                    StorageSlot slot("slot", "saved game");
+                    if (slot.get("payload") != Value("whole first")) return std::string("the record was not read");
+                    if (duringPlay) asRootAgain(row.swap);
+                    slot.set("payload", "second");
+                    return slot.flush() ? std::string("saved") : slot.finishWrites().value_or("no reason");
+                } catch (const StorageError& error) {
+                    return fmt::format("refused: {}", error.what());
+                }
+            });
+            if (row.refused.empty()) {
+                EXPECT_EQ(said, "saved");
+                EXPECT_EQ(files::read(shared / "real/save.json"), R"({"payload":"second"})");
+                continue;
+            }
+            ASSERT_TRUE(said);
+            EXPECT_THAT(*said,
+                        testing::StartsWith(duringPlay ? "the game ended, but its last save failed" : "refused"));
+            EXPECT_THAT(*said, HasSubstr(fmt::format("{} is a link made by user {}, who is neither you nor root",
+                                                     row.refused.string(), INTRUDER)));
+            fresh.expectMineUntouched();
+        }
+    }
+}
+
+TEST(Storage, AKeptCopyIsReadableByNoMoreUsersThanTheFileItCopies) {
+    const fs::path synced = LaunchSettings::get_instance().dataFolder.parent_path() / "synced";
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        for (const fs::path& folder : {inDataFolder(""), synced}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        fs::create_symlink(synced / "save.json", inDataFolder("slot.json"));
+        files::write(synced / "save.json", "{\"payload\": \"damag");
+        fs::permissions(synced / "save.json", mode);
+        EXPECT_TRUE(stored().isNull());
+        ASSERT_EQ(keptFiles(), std::vector<std::string>{"{\"payload\": \"damag"});
+        EXPECT_EQ(fs::status(inDataFolder("slot.json.damaged")).permissions(), mode);
+
+        // A backup that is a copy, where the file system has no hard links.
+        ASSERT_TRUE(store("first"));
+        mishap = {2, false};
+        ASSERT_TRUE(store("second"));
+        EXPECT_EQ(files::read(inDataFolder("slot.json.bak")), R"({"payload":"first"})");
+        EXPECT_EQ(fs::status(inDataFolder("slot.json.bak")).permissions(), mode);
+    }
+}
+
+TEST(Storage, AFileOfAnotherUserAtTheSavesNamesIsNotTakenForThePlayers) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files of other users";
+    const std::string later = R"({"payload":"whole, but later","version":"9.9.9"})";
+    const std::string whole = R"({"payload":"whole, the player's"})";
+    const std::string damaged = R"({"payload":"part of the player's"})";
+    const struct {
+        const char* why;
+        std::string file, backup, othersName;
+        Value used;  ///< What the start goes on with.
+        const char* told;
+        bool saves;
+    } cases[] = {
+        {"a backup of a later version", whole, later, "slot.json.bak", "whole, the player's",
+         "slot.json.bak belongs to user 4242, not to you, so it was not read as the backup of your saved game, and "
+         "no backup is kept while it is there",
+         true},
+        {"the file", later, whole, "slot.json", "whole, the player's",
+         "slot.json belongs to user 4242, not to you, so it was not read as your saved game, and your saved game "
+         "cannot be saved until it is moved away",
+         false},
+        {"a kept copy's name, holding what the player's would", damaged, whole, "slot.json.damaged",
+         "whole, the player's", "was damaged, so its backup was loaded", true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        destroySingletons();
+        fs::remove_all(inDataFolder(""));
+        fs::create_directories(inDataFolder(""));
+        files::write(inDataFolder("slot.json"), row.file);
+        files::write(inDataFolder("slot.json.bak"), row.backup);
+        if (row.othersName == "slot.json.damaged") files::write(inDataFolder(row.othersName), damaged);
+        ASSERT_EQ(chown(inDataFolder(row.othersName).c_str(), INTRUDER, INTRUDER), 0);
+        const std::string others = *files::read(inDataFolder(row.othersName));
+
+        testing::internal::CaptureStderr();
+        StorageSlot slot(SlotFiles::read("slot", "1.0"), "saved game", judgeByPayload);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(row.told));
+        EXPECT_EQ(slot.get("payload"), row.used);
+        slot.set("payload", "whole, and played on");
+        EXPECT_EQ(slot.flush(), row.saves);
+        if (!row.saves) {
+            EXPECT_THAT(slot.finishWrites(), testing::Optional(HasSubstr("slot.json belongs to user 4242, not to you, "
+                                                                         "so it is not replaced")));
+        }
+        EXPECT_EQ(files::read(inDataFolder(row.othersName)), others) << "another user's file stays as it was";
+        EXPECT_EQ(fs::status(inDataFolder(row.othersName)).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+    EXPECT_EQ(files::read(inDataFolder("slot.json-2.damaged")), damaged) << "the player's copy is kept beside theirs";
 }
 
 TEST(Storage, ALinkThatLeadsNowhereIsNeitherReadAsNoFileNorFollowedIntoAMissingFolder) {
