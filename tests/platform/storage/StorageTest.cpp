@@ -961,8 +961,9 @@ TEST(Storage, AFileOfAnotherUserAtTheSavesNamesIsNotTakenForThePlayers) {
          "slot.json belongs to user 4242, not to you, so it was not read as your saved game, and your saved game "
          "cannot be saved until it is moved away",
          false},
-        {"a kept copy's name, holding what the player's would", damaged, whole, "slot.json.damaged",
-         "whole, the player's", "was damaged, so its backup was loaded", true},
+        // The file in part is used, and stays in place, so what is kept of it is a copy.
+        {"a kept copy's name, holding what the player's would", damaged, R"({"payload":"part of the backup"})",
+         "slot.json.damaged", "part of the player's", "was damaged, so what could be read of it was loaded", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);
