@@ -252,6 +252,23 @@ class AssetCopyTest(unittest.TestCase):
         self.copy()
         self.assertEqual((self.assets / "config/Units.csv").read_text(), "ID;NAME;COST\n")
 
+    def test_a_file_that_became_a_folder_and_a_folder_that_became_a_file_are_copied(self):
+        units = self.sources / "config/Units.csv"
+        self.copy()
+        for change in ("a file became a folder", "a folder became a file"):
+            with self.subTest(change):
+                if units.is_dir():
+                    shutil.rmtree(units)
+                    units.write_text("ID;NAME;COST\n")
+                else:
+                    units.unlink()
+                    units.mkdir()
+                    (units / "Part.csv").write_text("ID\n")
+                self.assertEqual(self.copy(), paths_under(self.sources) | {".cooked.json", "fonts", "fonts/Kept.ttf",
+                                                                           "img", "img/cooked.png"})
+                if units.is_file():
+                    self.assertEqual((self.assets / "config/Units.csv").read_text(), "ID;NAME;COST\n")
+
 
 def manual_page(usr):
     with gzip.open(usr / "share/man/man6/corvantis.6.gz", "rt") as file:
