@@ -5,6 +5,17 @@
 
 file(GLOB_RECURSE written RELATIVE "${SOURCE}" LIST_DIRECTORIES false "${SOURCE}/*")
 foreach(name IN LISTS written)
+    # An update may turn a file into a folder, or a folder into a file: what the build's folder holds in the way goes.
+    get_filename_component(above "${name}" DIRECTORY)
+    while(NOT above STREQUAL "")
+        if(EXISTS "${ASSETS}/${above}" AND NOT IS_DIRECTORY "${ASSETS}/${above}")
+            file(REMOVE "${ASSETS}/${above}")
+        endif()
+        get_filename_component(above "${above}" DIRECTORY)
+    endwhile()
+    if(IS_DIRECTORY "${ASSETS}/${name}")
+        file(REMOVE_RECURSE "${ASSETS}/${name}")
+    endif()
     # Compared by content, since a source may come back with an older time stamp, as from an archive or a checkout.
     get_filename_component(folder "${ASSETS}/${name}" DIRECTORY)
     file(MAKE_DIRECTORY "${folder}")

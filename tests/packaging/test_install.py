@@ -7,6 +7,7 @@ import os
 import re
 import shlex
 import shutil
+import stat
 import subprocess
 import tempfile
 import unittest
@@ -135,75 +136,180 @@ class InstallationTest(unittest.TestCase):
             self.assertIn(variable, sections["ENVIRONMENT"])
 
 
+# Prefixes that a file system takes, whose paths a CMake list, a reader of ASCII or a shell would cut or misread.
+PREFIXES = ("Program Files/usr", "Jeux été/usr", "semi;colon/usr", "un[balanced/usr", "[brackets]/usr",
+            "it's \"quoted\"/usr")
+
+
 class RemovalTest(unittest.TestCase):
-    """An install straight onto the system, under a prefix that holds a space and things of others, twice over, and the
-    README's command that removes it."""
+    """An install straight onto the system, under prefixes whose paths hold what a list or a reader may cut and where
+    others' files lie, over earlier installs, and the README's command that removes it."""
 
     def setUp(self):
-        scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.prefix = scratch / "Program Files/usr"
+        self.scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.use_prefix(PREFIXES[0])
+
+    def use_prefix(self, name):
+        self.prefix = self.scratch / name
         # What was there before: the folder of games that Debian makes, and another program's menu entry.
-        (self.prefix / "games").mkdir(parents=True)
-        (self.prefix / "share/applications").mkdir(parents=True)
+        (self.prefix / "games").mkdir(parents=True, exist_ok=True)
+        (self.prefix / "share/applications").mkdir(parents=True, exist_ok=True)
         (self.prefix / "share/applications/other.desktop").write_text("[Desktop Entry]\n")
         self.foreign = paths_under(self.prefix)
         self.record = self.prefix / "share/corvantis/installed-paths"
 
-    def install(self):
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True,
-                       env={key: value for key, value in os.environ.items() if key != "DESTDIR"})
+    def install(self, check=True, cwd=None, umask=0o022):
+        return subprocess.run(["cmake", "--install", BUILD.resolve(), "--prefix", self.prefix], check=check,
+                              capture_output=True, text=True, cwd=cwd, umask=umask,
+                              env={key: value for key, value in os.environ.items() if key != "DESTDIR"})
 
     def remove(self, check=True):
         command = re.search(r"`sudo (xargs [^`]+)`", (SOURCES / "README.md").read_text())[1]
-        subprocess.run(command.replace("/usr/local", shlex.quote(str(self.prefix))), shell=True, check=check,
-                       capture_output=not check)
+        return subprocess.run(command.replace("/usr/local", shlex.quote(str(self.prefix))), shell=True, check=check,
+                              capture_output=True)
+
+    def recorded(self):
+        return {Path(path).relative_to(self.prefix).as_posix() for path in self.record.read_text().splitlines()}
 
     def test_an_install_over_an_earlier_one_removes_what_only_the_earlier_one_listed(self):
-        self.install()
-        assets = self.prefix / "share/corvantis/assets"
-        # An earlier version installed a file and a folder that this one no longer does, and listed the icons' cache
-        # among its own; the player put a file of their own beside the assets, which no record lists.
-        stale, gone = assets / "config/Stale.csv", assets / "gone/Old.xml"
-        gone.parent.mkdir()
-        for path in (stale, gone):
-            path.write_text("x")
-        cache = self.prefix / "share/icons/hicolor/icon-theme.cache"
-        cache.write_bytes(b"cache")
-        unlisted = assets / "config/Mine.csv"
-        unlisted.write_text("x")
-        # No install puts a file outside its prefix, so a record that names one was written by hand.
-        outside = self.prefix.parents[1] / "Notes.txt"
-        outside.write_text("x")
-        earlier = self.record.read_text().splitlines()
-        self.record.write_text("\n".join([*earlier[:3], str(stale), str(gone), str(cache), str(outside), *earlier[3:],
-                                          str(gone.parent)]) + "\n")
-        self.install()
-        for path in (stale, gone, gone.parent):
-            with self.subTest(path.name):
-                self.assertFalse(path.exists())
-        self.assertTrue(unlisted.exists())
-        self.assertTrue(outside.exists())
-        # The cache stays, written anew by its tool where that is installed.
-        self.assertTrue(cache.exists())
-        if shutil.which("gtk-update-icon-cache"):
-            self.assertNotEqual(cache.read_bytes(), b"cache")
-        # The record names exactly what is there of the install's, which keeps the removal whole.
-        recorded = {Path(path).relative_to(self.prefix).as_posix() for path in self.record.read_text().splitlines()}
-        self.assertEqual(recorded, paths_under(self.prefix) - self.foreign - {"share/icons/hicolor/icon-theme.cache",
-                                                                              "share/corvantis/assets/config/Mine.csv"})
+        for name in PREFIXES:
+            with self.subTest(name):
+                self.use_prefix(name)
+                self.install()
+                assets = self.prefix / "share/corvantis/assets"
+                # An earlier version installed a file and a folder that this one no longer does, and listed the icons'
+                # cache among its own; the player put a file of their own beside the assets, which no record lists.
+                stale, gone = assets / "config/Stale.csv", assets / "gone/Old.xml"
+                gone.parent.mkdir()
+                for path in (stale, gone):
+                    path.write_text("x")
+                cache = self.prefix / "share/icons/hicolor/icon-theme.cache"
+                cache.write_bytes(b"cache")
+                unlisted = assets / "config/Mine.csv"
+                unlisted.write_text("x")
+                earlier = self.record.read_text().splitlines()
+                self.record.write_text("\n".join([*earlier[:3], str(stale), str(gone), str(cache), *earlier[3:],
+                                                  str(gone.parent)]) + "\n")
+                self.install()
+                for path in (stale, gone, gone.parent):
+                    self.assertFalse(path.exists(), path)
+                self.assertTrue(unlisted.exists())
+                # The cache stays, written anew by its tool where that is installed.
+                self.assertTrue(cache.exists())
+                if shutil.which("gtk-update-icon-cache"):
+                    self.assertNotEqual(cache.read_bytes(), b"cache")
+                # The record names exactly what is there of the install's, which keeps the removal whole.
+                self.assertEqual(self.recorded(), paths_under(self.prefix) - self.foreign -
+                                 {"share/icons/hicolor/icon-theme.cache", "share/corvantis/assets/config/Mine.csv"})
 
     def test_the_readmes_command_removes_all_that_the_installs_made_and_leaves_the_desktops_caches(self):
+        for name in PREFIXES:
+            with self.subTest(name):
+                self.use_prefix(name)
+                self.install()
+                self.install()
+                # The caches that the desktop's tools make list other programs too: one in a folder of the install's,
+                # one in a folder of others.
+                (self.prefix / "share/icons/hicolor/icon-theme.cache").write_bytes(b"cache")
+                (self.prefix / "share/applications/mimeinfo.cache").write_text("[MIME Cache]\n")
+                self.install()
+                # rm says that it left the folder that still holds a cache, and xargs ends with 123.
+                self.assertEqual(self.remove(check=False).returncode, 123)
+                self.assertEqual(paths_under(self.prefix),
+                                 self.foreign | {"share/applications/mimeinfo.cache", "share/icons",
+                                                 "share/icons/hicolor", "share/icons/hicolor/icon-theme.cache"})
+
+    def test_a_prefix_that_cannot_be_recorded_or_copied_to_is_refused_before_anything_is_copied(self):
+        # The record lists one path a line; cmake's copy takes a backslash for a separator.
+        before = paths_under(self.scratch)
+        for name, why in (("line\nbreak/usr", "line break"), ("back\\slash/usr", "backslash")):
+            with self.subTest(why):
+                self.prefix = self.scratch / name
+                refused = self.install(check=False)
+                self.assertNotEqual(refused.returncode, 0)
+                self.assertIn(why, refused.stderr)
+                self.assertIn(str(self.scratch / name.split("\n")[0]), refused.stderr)
+                self.assertEqual(paths_under(self.scratch), before)
+
+    def test_an_install_removes_nothing_outside_its_prefix_whatever_its_record_says(self):
         self.install()
-        self.install()
-        # The caches that the desktop's tools make list other programs too: one in a folder of the install's, one in a
-        # folder of others.
-        (self.prefix / "share/icons/hicolor/icon-theme.cache").write_bytes(b"cache")
-        (self.prefix / "share/applications/mimeinfo.cache").write_text("[MIME Cache]\n")
-        self.install()
-        self.remove(check=False)  # rm says that it left the folders that still hold a cache.
-        self.assertEqual(paths_under(self.prefix),
-                         self.foreign | {"share/applications/mimeinfo.cache", "share/icons", "share/icons/hicolor",
-                                         "share/icons/hicolor/icon-theme.cache"})
+        assets = self.prefix / "share/corvantis/assets"
+        # A link inside the prefix that leads outside it, and beneath it what the record may name.
+        outside = self.scratch / "Elsewhere"
+        (outside / "sub").mkdir(parents=True)
+        (outside / "Kept.xml").write_text("x")
+        (assets / "linkdir").symlink_to(outside)
+        empty, notes = self.scratch / "Empty", self.scratch / "Notes.txt"
+        empty.mkdir()
+        notes.write_text("x")
+        # Others' files in the prefix, which a relative entry from the install's folder, or one through "..", names.
+        work = self.prefix / "src/x"
+        work.mkdir(parents=True)
+        (self.prefix / "etc").mkdir()
+        decoys = [self.prefix / "etc/decoy", self.prefix / "etc/decoy2"]
+        for decoy in decoys:
+            decoy.write_text("x")
+        entries = {
+            "an empty folder outside the prefix": str(empty),
+            "a file outside the prefix": str(notes),
+            "a file beneath a link inside the prefix": str(assets / "linkdir/Kept.xml"),
+            "a folder beneath a link inside the prefix": str(assets / "linkdir/sub"),
+            "a relative path": "../../etc/decoy",
+            "a path through ..": f"{self.prefix}/share/../etc/decoy2",
+        }
+        self.record.write_text(self.record.read_text() + "\n".join(entries.values()) + "\n")
+        self.install(cwd=work)
+        for why, kept in zip(entries, [empty, notes, outside / "Kept.xml", outside / "sub", *decoys]):
+            with self.subTest(why):
+                self.assertTrue(kept.exists())
+        # The new record names none of them, so that the README's removal leaves them too.
+        self.assertFalse(set(entries.values()) & set(self.record.read_text().splitlines()))
+
+    def test_an_install_over_an_earlier_one_takes_a_file_that_became_a_folder_and_a_folder_that_became_a_file(self):
+        assets = "share/corvantis/assets"
+        for change, path in (("a file became a folder", f"{assets}/symbols/tutorial"),
+                             ("a folder became a file", f"{assets}/config/Units.csv")):
+            with self.subTest(change):
+                self.use_prefix(change)
+                self.install()
+                # The earlier install had the other kind of thing at that path, and recorded what it put.
+                changed = self.prefix / path
+                earlier = [line for line in self.record.read_text().splitlines()
+                           if line != str(changed) and not line.startswith(f"{changed}/")]
+                if changed.is_dir():
+                    shutil.rmtree(changed)
+                    changed.write_text("x")
+                    earlier.append(str(changed))
+                else:
+                    changed.unlink()
+                    changed.mkdir()
+                    (changed / "Old.csv").write_text("x")
+                    earlier += [str(changed / "Old.csv"), str(changed)]
+                self.record.write_text("\n".join(earlier) + "\n")
+                self.install()
+                self.assertEqual((BUILD / "assets" / Path(path).relative_to(assets)).is_dir(), changed.is_dir())
+                manifest = {Path(line).relative_to(self.prefix).as_posix()
+                            for line in (BUILD / "install_manifest.txt").read_text().splitlines()}
+                self.assertEqual({name for name in paths_under(self.prefix) - self.foreign
+                                  if not (self.prefix / name).is_dir() or (self.prefix / name).is_symlink()}, manifest)
+                self.assertEqual(self.recorded(), paths_under(self.prefix) - self.foreign)
+
+    def test_the_folders_are_open_to_every_user_and_the_files_readable_whatever_the_umask(self):
+        for why, umask, staged in (("a strict umask", 0o077, False), ("an open umask", 0o000, False),
+                                   ("a strict umask, staged as for a package", 0o077, True)):
+            with self.subTest(why):
+                stage = self.scratch / why
+                top = stage / "usr"
+                prefix, env = (Path("/usr"), {**os.environ, "DESTDIR": str(stage)}) if staged else (top, os.environ)
+                subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True,
+                               umask=umask, env=env)
+                modes = {path.relative_to(top).as_posix(): stat.S_IMODE(path.lstat().st_mode)
+                         for path in [top, *top.rglob("*")] if not path.is_symlink()}
+                self.assertIn("games/corvantis", modes)
+                expected = {name: 0o755 if (top / name).is_dir() or name == "games/corvantis" else 0o644
+                            for name in modes}
+                self.assertEqual({name: oct(mode) for name, mode in modes.items()},
+                                 {name: oct(mode) for name, mode in expected.items()})
 
     @unittest.skipUnless(os.geteuid() == 0, "only root can give the manifest away")
     def test_an_install_as_root_leaves_the_manifest_to_the_build_folders_owner(self):
@@ -251,6 +357,23 @@ class AssetCopyTest(unittest.TestCase):
         os.utime(units, (0, 0))
         self.copy()
         self.assertEqual((self.assets / "config/Units.csv").read_text(), "ID;NAME;COST\n")
+
+    def test_a_file_that_became_a_folder_and_a_folder_that_became_a_file_are_copied(self):
+        units = self.sources / "config/Units.csv"
+        self.copy()
+        for change in ("a file became a folder", "a folder became a file"):
+            with self.subTest(change):
+                if units.is_dir():
+                    shutil.rmtree(units)
+                    units.write_text("ID;NAME;COST\n")
+                else:
+                    units.unlink()
+                    units.mkdir()
+                    (units / "Part.csv").write_text("ID\n")
+                self.assertEqual(self.copy(), paths_under(self.sources) | {".cooked.json", "fonts", "fonts/Kept.ttf",
+                                                                           "img", "img/cooked.png"})
+                if units.is_file():
+                    self.assertEqual((self.assets / "config/Units.csv").read_text(), "ID;NAME;COST\n")
 
 
 def manual_page(usr):
