@@ -159,11 +159,14 @@ TEST_F(StrategicInfoTest, AReloadLeavesTheDialDueWhenItWasUnlessTheClockWasSetBa
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);
+        // Without its snapshot, the member enters with a dial that was never armed.
+        GameState::current().getScenarioIdleInfo("MAIN").erase("player1");
         support::enterFixtureRealm();
         info().assignProvince("P2", false);
         info().assignProvince("P3", false);
         ActionTimerComponent& dial = info().get_actionTimer();
         dial.start(3);
+        ASSERT_NEAR(dial.get_secondsLeft(), 800, 1e-3) << "armed afresh";
         passSeconds(100);
         info().unAssignProvince("P2", false);
         info().unAssignProvince("P3");
