@@ -20,6 +20,7 @@
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
+#include "platform/storage/Version.h"
 #include "support/TraceLog.h"
 #include "varesk/gamestate/GameStateManager.h"
 
@@ -113,12 +114,16 @@ Names unreadNames(const Value& payload) {
     return unread;
 }
 
-/// Whether the file names a version other than this one, which alone may refuse it.
-bool namesAnotherVersion(std::string_view text) {
+/// Whether the file's mark names a later version than this one, or is no version: only such a file may refuse the
+/// start. One of this version or an earlier one must be read.
+bool namesALaterVersionOrNone(std::string_view text) {
     Value file;
     if (!fuzz::accepts([&] { file = Value::fromJson(text); }) || !file.as<Value::Object>()) return false;
     const Value* mark = file.find("version");
-    return mark && *mark != Value(std::string(DEF::GAME_VERSION()));
+    if (!mark) return false;
+    const std::string* written = mark->as<std::string>();
+    const std::optional<platform::Version> version = written ? platform::Version::parse(*written) : std::nullopt;
+    return !version || *version > platform::Version::parse(DEF::GAME_VERSION()).value();
 }
 
 /// Every name in the data folder with its bytes.
@@ -168,7 +173,7 @@ void fuzz::run(std::string_view input) {
     try {
         varesk::GameStateManager::get_instance().init(std::make_unique<GameState>());
     } catch (const platform::StorageError&) {
-        if (!namesAnotherVersion(input)) throw;
+        if (!namesALaterVersionOrNone(input)) throw;
         if (folderContents() != before)
             throw std::logic_error("A start refused for its version touched the data folder");
         return;

@@ -85,7 +85,10 @@ class InstallationTest(unittest.TestCase):
         self.assertIn(f'set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "{description}")', package)
 
     def test_the_manual_page_is_dated_and_numbered_by_the_changelog_and_points_to_the_players_readme(self):
-        head, *_, trailer = (line for line in (SOURCES / "packaging/changelog").read_text().splitlines() if line)
+        # The latest entry comes first, with its version on its first line and its date on its trailer.
+        lines = (SOURCES / "packaging/changelog").read_text().splitlines()
+        head = lines[0]
+        trailer = next(line for line in lines if line.startswith(" -- "))
         version = re.match(r"corvantis \((.+?)\)", head)[1]
         day = subprocess.run(["date", "--utc", "--date", trailer.split(">  ")[1], "+%Y-%m-%d"], check=True,
                              capture_output=True, text=True).stdout.strip()

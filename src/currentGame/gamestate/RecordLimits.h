@@ -20,6 +20,8 @@ inline constexpr double MAX_DIAMONDS = 1e9;
 inline constexpr double MAX_RESTART_COINS = 1000;
 /// Dates in milliseconds since 1970: a hundred million days, beyond any clock.
 inline constexpr double LATEST_DATE = 8.64e15;
+/// Seconds that a due moment may lie ahead: as far as the dates reach.
+inline constexpr double LONGEST_WAIT = LATEST_DATE / 1000;
 /// The battle bonus lies between these.
 inline constexpr double MAX_BATTLE_BONUS = 0.5;
 

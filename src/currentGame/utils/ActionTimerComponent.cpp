@@ -12,25 +12,24 @@ ActionTimerComponent::ActionTimerComponent(const varesk::CSVRow& row)
                 IdleUtils::parseFunctionType(row.get("ACTION_FUNC"))} {}
 
 void ActionTimerComponent::start(double level) {
-    SimpleTimerComponent::start(_upgrator.getUpgradeCost(level));
+    SimpleTimerComponent::start(get_lengthFor(level));
 }
 
 void ActionTimerComponent::resume(bool human) {
     _started = true;
-    if (isDue()) armAt(get_currentTime() + (human ? 3 : varesk::RandomHelper::real(20, 60)));
+    if (isDue()) _actionTime = get_currentTime() + (human ? 3 : varesk::RandomHelper::real(20, 60));
 }
 
-void ActionTimerComponent::restartFrom(double level, double savedDue, double longestWait) {
+void ActionTimerComponent::restartFrom(double savedDue, double length) {
     if (savedDue == NEVER_ARMED) return;
-    _totalSeconds = _upgrator.getUpgradeCost(level);
+    _totalSeconds = length;
     _started = true;
     _actionTime = savedDue;
-    _longestWait = std::max(_totalSeconds, longestWait);
 }
 
 double ActionTimerComponent::get_longestLength(int highestLevel) const {
     double longest = 0;
-    for (int level = 0; level <= highestLevel; ++level) longest = std::max(longest, _upgrator.getUpgradeCost(level));
+    for (int level = 0; level <= highestLevel; ++level) longest = std::max(longest, get_lengthFor(level));
     return longest;
 }
 

@@ -22,10 +22,11 @@ public:
     void start(double level) override;
     /// Starts again without a new length. A timer that ran out meanwhile gets a short grace.
     void resume(bool human);
-    /// Restores a saved due moment, unless that is `NEVER_ARMED`, with the length for `level` provinces. The moment
-    /// is held within `longestWait` of now, or within the length if that is longer: the record keeps no length, and
-    /// the moment may have been armed with more provinces than are owned now.
-    void restartFrom(double level, double savedDue, double longestWait = 0);
+    /// Restores a saved due moment, unless that is `NEVER_ARMED`, with the length that it was armed with. Like any
+    /// moment, it is held within the length of now.
+    void restartFrom(double savedDue, double length);
+    /// The length for `level` provinces.
+    double get_lengthFor(double level) const { return _upgrator.getUpgradeCost(level); }
     /// The longest length for any number of provinces up to `highestLevel`.
     double get_longestLength(int highestLevel) const;
 

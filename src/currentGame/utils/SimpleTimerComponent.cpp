@@ -15,12 +15,7 @@ void SimpleTimerComponent::start(double seconds) {
     if (_started) return;
     _started = true;
     _totalSeconds = seconds;
-    armAt(get_currentTime() + seconds);
-}
-
-void SimpleTimerComponent::armAt(double moment) {
-    _actionTime = moment;
-    _longestWait = _totalSeconds;
+    _actionTime = get_currentTime() + seconds;
 }
 
 void SimpleTimerComponent::reset() {
@@ -30,7 +25,7 @@ void SimpleTimerComponent::reset() {
 
 double SimpleTimerComponent::dueMoment() const {
     // A timer that was never started has no length yet, and its due moment counts as past.
-    if (const double latest = get_currentTime() + _longestWait; _longestWait >= 0 && _actionTime > latest) {
+    if (const double latest = get_currentTime() + _totalSeconds; _totalSeconds >= 0 && _actionTime > latest) {
         _actionTime = latest;
     }
     return _actionTime;
@@ -45,11 +40,12 @@ double SimpleTimerComponent::get_secondsLeft() const {
 }
 
 double SimpleTimerComponent::get_progress() const {
-    return _totalSeconds > 0 ? 1 - get_secondsLeft() / _totalSeconds : 1;
+    // At most the length is left, but the moment held there may round to a little more.
+    return _totalSeconds > 0 ? std::max(0.0, 1 - get_secondsLeft() / _totalSeconds) : 1;
 }
 
 double SimpleTimerComponent::set_progress(double progress) {
-    armAt(get_currentTime() + _totalSeconds * (1 - progress));
+    _actionTime = get_currentTime() + _totalSeconds * (1 - progress);
     // Seconds since 1970 are coarse enough as reals to round a quarter mark down to the level below it.
     if (get_progress() < progress) _actionTime = std::nextafter(_actionTime, 0.0);
     return progress;

@@ -5,10 +5,9 @@ namespace currentGame {
 /// A countdown on the wall clock. It keeps its due moment as an absolute time, so it runs on while the game is
 /// closed, and also while it is stopped: stopping only keeps it from being due.
 ///
-/// The due moment is never further from now than the longest wait that arming it can give: the whole length. Whenever
-/// the timer is read with the clock behind that (a clock that ran fast when the timer was armed, or that was set back
-/// since), the moment comes back to now plus that wait. So a session with a clock a year fast holds nothing back for a
-/// year once the clock is right.
+/// The due moment is never further from now than the whole length. Whenever the timer is read with the clock behind
+/// that (a clock that ran fast when the timer was armed, or that was set back since), the moment comes back to now
+/// plus the length. So a session with a clock a year fast holds nothing back for a year once the clock is right.
 class SimpleTimerComponent {
 public:
     /// The due moment of a timer that is not armed. It counts as long past.
@@ -22,11 +21,11 @@ public:
     void reset();
     /// Puts the due moment off by `seconds`.
     void rewind(double seconds) { _actionTime += seconds; }
-    void finishNow() { armAt(get_currentTime()); }
+    void finishNow() { _actionTime = get_currentTime(); }
 
     bool isDue() const;
     double get_secondsLeft() const;
-    /// 1 at the due moment. Below 0 while more than the whole length is left.
+    /// 0 with the whole length left, 1 at the due moment.
     double get_progress() const;
     double set_progress(double progress);
 
@@ -38,16 +37,13 @@ public:
     static double get_currentTime();
 
 protected:
-    /// Sets the due moment from the clock, with the length known: it may lie no further from now than the length.
-    void armAt(double moment);
-    /// The due moment, first brought within `_longestWait` of now.
+    /// The due moment, first brought within the length of now.
     double dueMoment() const;
 
+    /// Below 0 while the timer has no length yet.
     double _totalSeconds = -1;
-    /// How far from now the due moment may lie; below 0 while the timer has no length yet.
-    double _longestWait = -1;
     bool _started = false;
-    /// Mutable, as every reading brings it within `_longestWait` of now.
+    /// Mutable, as every reading brings it within the length of now.
     mutable double _actionTime = NEVER_ARMED;
 };
 

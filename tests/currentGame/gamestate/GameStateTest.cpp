@@ -173,6 +173,12 @@ TEST(GameState, ASnapshotWithANumberThatPlayCannotMakeIsDropped) {
             snapshot.nextActionTime = nextActionTime;
         };
     };
+    const auto dialOf = [](double length) -> Change {
+        return [=](MemberSnapshot& snapshot) {
+            snapshot.nextActionTime = 1.8e9;
+            snapshot.actionLength = length;
+        };
+    };
     const struct {
         const char* why;
         Change change;
@@ -200,6 +206,10 @@ TEST(GameState, ASnapshotWithANumberThatPlayCannotMakeIsDropped) {
         {"a doubling marker of 1e300", dates(1.8e12, 1e300, -1), false},
         {"a timer due in 1e300", dates(1.8e12, 0, 1e300), false},
         {"a timer due at -2", dates(1.8e12, 0, -2), false},
+        {"a timer armed for an hour", dialOf(3600), true},
+        {"a timer armed for -1 seconds", dialOf(-1), false},
+        {"a timer armed for NaN seconds", dialOf(NOT_A_NUMBER), false},
+        {"a timer armed for ever", dialOf(INFINITE), false},
     };
     for (const auto& row : cases) {
         GameState stored = playedRecord();

@@ -19,9 +19,9 @@ namespace currentGame {
 namespace {
 
 /// What a snapshot may hold. The game writes no other member, so one that is not here comes from damage.
-constexpr std::array<std::string_view, 9> MEMBERS = {"factories",      "productionSpots", "infrastructures",
-                                                     "resources",      "provincesOwned",  "unlockedProducts",
-                                                     "nextActionTime", "lastDate",        "doubledUntil"};
+constexpr std::array<std::string_view, 10> MEMBERS = {
+    "factories",        "productionSpots", "infrastructures", "resources", "provincesOwned",
+    "unlockedProducts", "nextActionTime",  "actionLength",    "lastDate",  "doubledUntil"};
 
 void require(bool isSound, std::string_view what) {
     if (!isSound) throw platform::Error("A snapshot's {} is impossible in this realm", what);
@@ -54,6 +54,7 @@ void checkAmounts(const MemberSnapshot& snapshot) {
     for (const auto& id : snapshot.provincesOwned) require(std::ranges::count(snapshot.provincesOwned, id) == 1, id);
     const double nextAction = snapshot.nextActionTime;
     require(nextAction == SimpleTimerComponent::NEVER_ARMED || isDate(nextAction * 1000), "nextActionTime");
+    require(!snapshot.actionLength || isWithin(*snapshot.actionLength, 0, LONGEST_WAIT), "actionLength");
     require(isDate(economy.lastDate), "lastDate");
     require(isDate(economy.doubledUntil), "doubledUntil");
 }
@@ -87,6 +88,7 @@ MemberSnapshot readSnapshot(const SavedValue& object) {
     SavedForm::read(object.member("provincesOwned"), snapshot.provincesOwned);
     SavedForm::read(object.member("unlockedProducts"), economy.unlockedProducts);
     snapshot.nextActionTime = object.member("nextActionTime").asNumber();
+    if (const SavedValue* length = object.findMember("actionLength")) snapshot.actionLength = length->asNumber();
     economy.lastDate = object.member("lastDate").asDate();
     if (const SavedValue* doubledUntil = object.findMember("doubledUntil"))
         economy.doubledUntil = doubledUntil->asDate();
@@ -113,6 +115,7 @@ std::string MemberSnapshot::encode() const {
     object.members.emplace_back("provincesOwned", SavedForm::write(provincesOwned));
     object.members.emplace_back("unlockedProducts", SavedForm::write(economy.unlockedProducts));
     object.members.emplace_back("nextActionTime", nextActionTime);
+    if (actionLength) object.members.emplace_back("actionLength", *actionLength);
     object.members.emplace_back("lastDate", SavedValue::Date{economy.lastDate});
     // Only once it means something, so that the snapshots of a game that never doubled read as they always did.
     if (economy.doubledUntil > 0) object.members.emplace_back("doubledUntil", SavedValue::Date{economy.doubledUntil});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct MemberSnapshot {
     EconomyState economy;
     std::vector<std::string> provincesOwned;
     double nextActionTime = -1;  ///< The organization timer's due moment, in seconds since 1970.
+    /// The length in seconds that the organization timer was armed with, while it is armed. A snapshot written before
+    /// it was kept has none.
+    std::optional<double> actionLength;
 
     std::string encode() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,8 +78,9 @@ private:
     friend class IdleEngine;
 
     void restore(const std::string& snapshotText);
-    /// Arms the organization timer again from the saved due moment, after the economy and provinces are restored.
-    void restoreDial(double nextActionTime);
+    /// Arms the organization timer again from the saved due moment and length, after the economy and provinces are
+    /// restored.
+    void restoreDial(double nextActionTime, std::optional<double> armedLength);
     /// After a snapshot that failed: the stored record is kept as it was read, and the member starts the realm anew.
     void startAfresh();
     void recalculateFromProvinces();

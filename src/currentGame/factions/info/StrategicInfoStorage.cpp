@@ -56,7 +56,10 @@ void StrategicInfo::reset() {
 
 void StrategicInfo::save() {
     if (!belongsToCurrentCampaign()) return;
-    const MemberSnapshot snapshot{_economy, _provincesOwned, _actionTimer.get_actionTime()};
+    MemberSnapshot snapshot{_economy, _provincesOwned, _actionTimer.get_actionTime()};
+    if (_actionTimer.get_actionTime() != SimpleTimerComponent::NEVER_ARMED && _actionTimer.get_totalSeconds() >= 0) {
+        snapshot.actionLength = _actionTimer.get_totalSeconds();
+    }
     GameState::current().getScenarioIdleInfo(_scenarioId)[_parent.id] = snapshot.encode();
     platform::trace("Saved {} in {} with {}", _parent.id, _scenarioId, platform::join(_provincesOwned, ","));
 }
@@ -108,17 +111,26 @@ void StrategicInfo::restore(const std::string& snapshotText) {
     _provincesOwned = std::move(snapshot.provincesOwned);
     recalculateFromProvinces();
     completeMissingResources();
-    restoreDial(snapshot.nextActionTime);
+    restoreDial(snapshot.nextActionTime, snapshot.actionLength);
 }
 
-void StrategicInfo::restoreDial(double nextActionTime) {
-    // The dial may have been armed with more provinces than the member owns now, and a reload must not shorten the
-    // wait that playing on would give. But a clock behind the moment the member was paid up to has been set back, or
-    // ran fast in the session saved, and what it armed is held within the length for the provinces owned now.
-    const bool clockSetBack = static_cast<double>(platform::wallTime()) < _economy.lastDate;
+void StrategicInfo::restoreDial(double nextActionTime, std::optional<double> armedLength) {
+    // No number of provinces in the realm arms the dial for longer than this.
     const auto realmSize = static_cast<int>(ProvincesManager::get_instance().allProvincesIterator().size());
-    _actionTimer.restartFrom(static_cast<double>(_provincesOwned.size()), nextActionTime,
-                             clockSetBack ? 0 : _actionTimer.get_longestLength(realmSize));
+    const double longest = _actionTimer.get_longestLength(realmSize);
+    if (armedLength) {
+        _actionTimer.restartFrom(nextActionTime, std::min(*armedLength, longest));
+        return;
+    }
+    // A snapshot of an earlier version keeps no length, and the dial may have been armed with more provinces than the
+    // member owns now: a reload must not shorten the wait that playing on would give. But a clock behind the moment
+    // the member was paid up to has been set back, or ran fast in the session saved, and what it armed is held within
+    // the length for the provinces owned now. The wait held is the length at least, so that the dial fills from 0.
+    const double lengthNow = _actionTimer.get_lengthFor(static_cast<double>(_provincesOwned.size()));
+    const bool clockSetBack = static_cast<double>(platform::wallTime()) < _economy.lastDate;
+    const double wait =
+        std::clamp(nextActionTime - SimpleTimerComponent::get_currentTime(), 0.0, clockSetBack ? lengthNow : longest);
+    _actionTimer.restartFrom(nextActionTime, std::max(lengthNow, wait));
 }
 
 bool StrategicInfo::sanityCheck() const {

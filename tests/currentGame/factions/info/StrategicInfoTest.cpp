@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "currentGame/events/FactionMemberEvent.h"
+#include "currentGame/factions/info/MemberSnapshot.h"
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/gamestate/GameStateController.h"
 #include "currentGame/idle/IdleEngine.h"
+#include "currentGame/utils/StrategicInfoUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Strings.h"
 #include "support/TraceLog.h"
@@ -147,31 +150,87 @@ TEST_F(StrategicInfoTest, AUnitThatTheTablesRenamedCostsOnlyThatUnit) {
     EXPECT_EQ(engine().produce("PEASANT"), 1);
 }
 
+TEST_F(StrategicInfoTest, AReloadLeavesTheDialAsPlayingOnWould) {
+    // Armed with three provinces for 800 seconds, and two of them lost after 100: the dial keeps its length.
+    const struct {
+        double after, progress, bonus;
+    } marks[] = {
+        {0, 0.125, -0.5}, {101, 0.25125, -0.25}, {301, 0.50125, 0}, {501, 0.75125, 0.25}, {701, 1, 0.5},
+    };
+    for (const bool reloaded : {false, true}) {
+        SCOPED_TRACE(reloaded ? "reloaded at the loss" : "played on");
+        GameState::current().getScenarioIdleInfo("MAIN").erase("player1");
+        support::enterFixtureRealm();
+        info().assignProvince("P2", false);
+        info().assignProvince("P3", false);
+        info().get_actionTimer().start(3);
+        passSeconds(100);
+        info().unAssignProvince("P2", false);
+        info().unAssignProvince("P3", false);
+        if (reloaded) {
+            GameStateController::get_instance().save();
+            support::restartInFixtureRealm();
+        }
+        double played = 0;
+        for (const auto& mark : marks) {
+            passSeconds(mark.after - std::exchange(played, mark.after));
+            const ActionTimerComponent& dial = info().get_actionTimer();
+            EXPECT_NEAR(dial.get_progress(), mark.progress, 1e-6) << mark.after << " seconds after the loss";
+            EXPECT_EQ(StrategicInfoUtils::getBattleBonus(dial.get_progress()), mark.bonus) << mark.after;
+            EXPECT_EQ(dial.get_totalSeconds(), 800) << mark.after;
+        }
+        EXPECT_TRUE(info().get_actionTimer().isDue());
+    }
+}
+
 TEST_F(StrategicInfoTest, AReloadLeavesTheDialDueWhenItWasUnlessTheClockWasSetBack) {
-    // Armed with three provinces for 800 seconds, and two of them lost after 100.
+    // Armed with three provinces for 800 seconds, and two of them lost after 100. A snapshot of an earlier version
+    // keeps no length: its dial fills from 0, and with the clock behind the last pay it takes the length for the one
+    // province owned now. No length is longer than the longest that the realm's five provinces give.
+    constexpr std::int64_t HOUR = 3'600'000;
+    using Edit = void (*)(MemberSnapshot&);
+    const Edit asEarlier = [](MemberSnapshot& snapshot) { snapshot.actionLength.reset(); };
+    const Edit putOffAYear = [](MemberSnapshot& snapshot) {
+        *snapshot.actionLength += 365 * 24 * 3600.0;
+        snapshot.nextActionTime += 365 * 24 * 3600.0;
+    };
     const struct {
         const char* why;
         std::int64_t clockShift;
-        double secondsLeft;
+        Edit edit;
+        double secondsLeft, length;
     } cases[] = {
-        {"the clock right", 0, 700},
-        {"the clock an hour behind the last pay", -3'600'000, 200},
+        {"the clock right", 0, nullptr, 700, 800},
+        {"the clock an hour behind the last pay", -HOUR, nullptr, 800, 800},
+        {"an earlier snapshot", 0, asEarlier, 700, 700},
+        {"an earlier snapshot with the clock behind", -HOUR, asEarlier, 200, 200},
+        {"a length beyond any that the realm gives", 0, putOffAYear, 3200, 3200},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);
+        // Without its snapshot, the member enters with a dial that was never armed.
+        GameState::current().getScenarioIdleInfo("MAIN").erase("player1");
         support::enterFixtureRealm();
         info().assignProvince("P2", false);
         info().assignProvince("P3", false);
         ActionTimerComponent& dial = info().get_actionTimer();
         dial.start(3);
+        ASSERT_NEAR(dial.get_secondsLeft(), 800, 1e-3) << "armed afresh";
         passSeconds(100);
         info().unAssignProvince("P2", false);
         info().unAssignProvince("P3");
+        if (row.edit) {
+            MemberSnapshot stored = MemberSnapshot::decodeWithoutRealm(snapshot());
+            ASSERT_TRUE(stored.actionLength.has_value());
+            row.edit(stored);
+            snapshot() = stored.encode();
+        }
 
         platform::Clock::get_instance().shiftWallTime(row.clockShift);
         info().load();
         EXPECT_NEAR(dial.get_secondsLeft(), row.secondsLeft, 1e-3);
-        EXPECT_EQ(dial.get_totalSeconds(), 200) << "the length for the one province owned now";
+        EXPECT_EQ(dial.get_totalSeconds(), row.length);
+        EXPECT_GE(dial.get_progress(), 0);
         platform::Clock::get_instance().shiftWallTime(-row.clockShift);
     }
 }
