@@ -151,6 +151,19 @@ void keepAs(const fs::path& file, const fs::path& backup) {
     if (staged && std::rename(staged->c_str(), backup.c_str()) != 0) ::unlink(staged->c_str());
 }
 
+/// Lets the writer's check see what the write would replace, and refuse it; a refused write leaves no temporary file.
+void checkBeforeReplacing(const std::function<void(const fs::path&)>& checkReplaced, const fs::path& target,
+                          const fs::path& backup, const TemporaryFile& temporary) {
+    if (!checkReplaced) return;
+    try {
+        checkReplaced(target);
+        if (!backup.empty()) checkReplaced(backup);
+    } catch (...) {
+        ::unlink(temporary.path.c_str());
+        throw;
+    }
+}
+
 constexpr std::string_view DAMAGED = "damaged";
 
 /// `folder/stem.extension` for the first, then `folder/stem-2.extension` and so on.
@@ -182,7 +195,8 @@ std::optional<std::string> read(const fs::path& file) {
     return bytes;
 }
 
-void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
+void write(const fs::path& file, std::string_view bytes, const fs::path& backup,
+           const std::function<void(const fs::path&)>& checkReplaced) {
     DataFolderClaim::holdFor(file);
     const FileDescriptor folder = openFolder(file.parent_path());
     std::optional<FileDescriptor> targetFolder;
@@ -193,6 +207,7 @@ void write(const fs::path& file, std::string_view bytes, const fs::path& backup)
     if (!temporary) fail("write", file);
 
     const bool written = writeAndSync(temporary->descriptor, bytes);
+    if (written) checkBeforeReplacing(checkReplaced, target, backup, *temporary);
     if (written && !backup.empty()) keepAs(target, backup);
     if (!written || std::rename(temporary->path.c_str(), target.c_str()) != 0) {
         const int code = errno;

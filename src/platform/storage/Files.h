@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@ std::optional<std::string> read(const std::filesystem::path& file);
 /// file takes the old one's mode. It is written through a temporary file made anew beside it, so that nothing planted
 /// in a folder that others may write diverts or blocks the write; the leftovers of earlier writes cut short are removed
 /// first. Nothing is written into a data folder that another instance holds (DataFolderClaim).
-void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
+///
+/// Once the new bytes are on the device, just before anything is replaced, `checkReplaced` is given the place of the
+/// file (what a link leads to) and then the backup. It may throw to refuse the write, which then changes neither.
+void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {},
+           const std::function<void(const std::filesystem::path&)>& checkReplaced = {});
 
 /// `folder/stem.extension`, or `folder/stem-2.extension` and so on when that is taken.
 std::filesystem::path unusedName(const std::filesystem::path& folder, std::string_view stem,

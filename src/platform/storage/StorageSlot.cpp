@@ -152,14 +152,14 @@ void StorageSlot::set(std::string_view entry, Value value) {
 }
 
 bool StorageSlot::flush() {
-    if (!keepBeforeReplacing()) return false;
+    if (_laterVersionFound || !keepBeforeReplacing()) return false;
     markVersion();
     writer().writeLater(_entries);
     return report(writer().finish().value_or(FileWriter::Outcome{}));
 }
 
 void StorageSlot::flushInBackground() {
-    if (!keepBeforeReplacing()) return;
+    if (_laterVersionFound || !keepBeforeReplacing()) return;
     if (!_reporting) {
         _reporting = Scheduler::get_instance().everyFrame([this] {
             if (const auto outcome = writer().takeOutcome()) report(*outcome);
@@ -174,13 +174,14 @@ void StorageSlot::markVersion() {
 }
 
 FileWriter& StorageSlot::writer() {
-    if (!_writer) _writer = std::make_unique<FileWriter>(_file, _backup);
+    if (!_writer) _writer = std::make_unique<FileWriter>(_file, _backup, _version);
     return *_writer;
 }
 
 std::optional<std::string> StorageSlot::finishWrites() {
     if (const auto outcome = _writer ? _writer->finish() : std::nullopt) {
         _refusalShown = !outcome->refusal.empty();  // The game is ending: a notice would not be seen.
+        _laterVersionFound = _laterVersionFound || outcome->isLaterVersion;
         if (_refusalShown) {
             _refusal = outcome->refusal;
         } else {
@@ -188,6 +189,15 @@ std::optional<std::string> StorageSlot::finishWrites() {
         }
     }
     if (!_refusalShown) return std::nullopt;
+    if (_laterVersionFound) {
+        const std::string lost = _lastWritten
+                                     ? fmt::format("the play since {} is lost", dateText(*_lastWritten, "%H:%M:%S"))
+                                     : std::string("nothing of this session is saved");
+        return fmt::format(
+            "the game ended, but it saved no more once another version's file took the place of your "
+            "{}, so {}: {}",
+            _subject, lost, _refusal);
+    }
     const std::string lost = _lastWritten
                                  ? fmt::format("holds the game as it was at {}, and the play since then is lost",
                                                dateText(*_lastWritten, "%H:%M:%S"))
@@ -202,7 +212,16 @@ bool StorageSlot::report(const FileWriter::Outcome& outcome) {
         return true;
     }
     _refusal = outcome.refusal;
-    if (!std::exchange(_refusalShown, true)) {
+    const bool isShown = std::exchange(_refusalShown, true);
+    if (outcome.isLaterVersion) {
+        // Told even after another refusal, since this one is for good.
+        if (!std::exchange(_laterVersionFound, true)) {
+            Notices::get_instance().warn(fmt::format(
+                "Your {} could not be written, and this game saves no more, so that nothing replaces what another "
+                "version saved.\n{}",
+                _subject, outcome.refusal));
+        }
+    } else if (!isShown) {
         Notices::get_instance().warn(
             fmt::format("Your {} could not be written. The next save will try again.\n{}", _subject, outcome.refusal));
     }

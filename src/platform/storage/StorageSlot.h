@@ -40,7 +40,8 @@ public:
 
     /// Writes every entry to the device, after any write still in the background. False when the write was refused;
     /// the old file is then whole, and the next flush tries again. A damaged file that could not be kept yet is kept
-    /// first; until that succeeds, every write is refused.
+    /// first; until that succeeds, every write is refused. Once a write has found the file or its backup replaced by
+    /// that of a later version, nothing more is written, for the rest of the run.
     bool flush();
     /// Writes every entry without waiting for the device. A refusal is shown between two frames, as flush() shows it.
     void flushInBackground();
@@ -88,6 +89,8 @@ private:
     bool _keepPending = false;
     bool _damageShown = false;
     bool _refusalShown = false;
+    /// A write found a later version's file in the place of the slot's files: no write of this run may replace it.
+    bool _laterVersionFound = false;
     /// Why the last write was refused, while get_lastWriteRefused().
     std::string _refusal;
     /// The wall time when a write of this run last reached the device.
