@@ -29,6 +29,13 @@ void copyAside(const std::filesystem::path& file, std::string_view bytes) {
     printLine(fmt::format("{} is damaged and was copied to {}", file.string(), files::keepCopy(file, bytes).string()));
 }
 
+/// A wall time for the player: its date too, unless that is today's.
+std::string momentText(std::int64_t time) {
+    constexpr const char* DAY = "%Y-%m-%d";
+    if (dateText(time, DAY) == dateText(wallTime(), DAY)) return dateText(time, "%H:%M:%S");
+    return dateText(time, "%H:%M:%S on %Y-%m-%d");
+}
+
 }  // namespace
 
 StorageSlot::StorageSlot(const std::string& name, std::string subject, const Judge& judge)
@@ -190,18 +197,17 @@ std::optional<std::string> StorageSlot::finishWrites() {
     }
     if (!_refusalShown) return std::nullopt;
     if (_laterVersionFound) {
-        const std::string lost = _lastWritten
-                                     ? fmt::format("the play since {} is lost", dateText(*_lastWritten, "%H:%M:%S"))
-                                     : std::string("nothing of this session is saved");
+        const std::string lost = _lastWritten ? fmt::format("the play since {} is lost", momentText(*_lastWritten))
+                                              : std::string("nothing of this session is saved");
         return fmt::format(
             "the game ended, but it saved no more once another version's file took the place of your "
             "{}, so {}: {}",
             _subject, lost, _refusal);
     }
-    const std::string lost = _lastWritten
-                                 ? fmt::format("holds the game as it was at {}, and the play since then is lost",
-                                               dateText(*_lastWritten, "%H:%M:%S"))
-                                 : std::string("holds nothing of this session, which is lost");
+    const std::string lost =
+        _lastWritten
+            ? fmt::format("holds the game as it was at {}, and the play since then is lost", momentText(*_lastWritten))
+            : std::string("holds nothing of this session, which is lost");
     return fmt::format("the game ended, but its last save failed, so your {} {}: {}", _subject, lost, _refusal);
 }
 

@@ -48,7 +48,8 @@ public:
     /// Whether the last write whose outcome is known was refused, or writes wait until a damaged file is kept.
     bool get_lastWriteRefused() const { return _refusalShown; }
     /// Waits for the writes under way. When the last of them was refused, or none could be made, gives one line for
-    /// the player that tells since when the play is not on the device, and why.
+    /// the player that tells since when the play is not on the device, and why. The moment is given with its date
+    /// when it was not today.
     std::optional<std::string> finishWrites();
 
     /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was

@@ -22,7 +22,9 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Singleton.h"
+#include "platform/services/DateText.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SlotFiles.h"
@@ -273,6 +275,31 @@ TEST(Storage, FinishingTellsWhetherTheLastWriteReachedTheDeviceAndSinceWhenThePl
     slot.flushInBackground();
     EXPECT_EQ(slot.finishWrites(), std::nullopt) << "a later write that lands makes up for it";
     EXPECT_EQ(stored(), Value(std::string(2 << 10, 'x')));
+}
+
+TEST(Storage, TheEndOfAGameWhoseLastSaveFailedGivesTheDateOfTheSaveThatWorkedUnlessItWasToday) {
+    const std::int64_t savedAt = wallTime();
+    const std::string time = dateText(savedAt, "%H:%M:%S"), day = dateText(savedAt, "%Y-%m-%d");
+    const struct {
+        const char* why;
+        std::int64_t later;
+        std::string when;
+    } cases[] = {
+        {"the same day", 60'000, fmt::format("as it was at {}, and", time)},
+        {"the next day", 86'400'000, fmt::format("as it was at {} on {}, and", time, day)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        Clock::get_instance().makeVirtual(savedAt);
+        StorageSlot slot("slot", "saved game");
+        slot.set("payload", "saved");
+        ASSERT_TRUE(slot.flush());
+        Clock::get_instance().advance(row.later);
+        const support::FullDisk full(1 << 10);
+        slot.set("payload", std::string(2 << 10, 'x'));
+        slot.flush();
+        EXPECT_THAT(slot.finishWrites(), testing::Optional(HasSubstr(row.when)));
+    }
 }
 
 /// The files of the slot, by name, with what they hold.
