@@ -403,6 +403,53 @@ class Program(ProgramCase):
         self.assertEqual({file: file.read_bytes() for file in self.data.iterdir()}, saved)
         self.assertEqual(self.record()["premiumCoins"], DIAMONDS)
 
+    def test_every_end_with_another_window_in_front_saves_on_the_way_out(self):
+        display = Display(self)
+        in_front = subprocess.Popen(["xev", "-display", display.name, "-name", "in front"], stdout=subprocess.DEVNULL)
+        self.addCleanup(in_front.wait)
+        self.addCleanup(in_front.terminate)
+        other = display.run("xdotool", "search", "--sync", "--name", "^in front$").split()[0]
+        self.give_saved_game()
+        # As root, the data folder can also turn read-only for the game alone while it loses the focus, and writable
+        # again before it ends: the save that failed in the background must be made on the way out.
+        ends = [(signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGHUP, False)]
+        if os.geteuid() == 0:
+            ends.append((signal.SIGTERM, True))
+        for ending, refused in ends:
+            with self.subTest(ending=ending.name, refused_in_the_background=refused):
+                alone = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                         'mount --bind "$0" "$0" && exec "$@"', self.data]
+                game = self.launch(wrapper=alone if refused else (), **display.variables())
+                self.wait_for_map(game)
+                heard = []
+                reader = threading.Thread(target=lambda: heard.extend(game.stdout))
+                reader.start()
+                display.focus(display.window_of(game))
+
+                def remount(mode):
+                    self.assertTrue(self.wait_until(lambda: subprocess.run(
+                        ["nsenter", "--target", str(game.pid), "--mount", "mount", "-o", f"remount,bind,{mode}",
+                         self.data], stderr=subprocess.DEVNULL).returncode == 0))
+
+                if refused:
+                    remount("ro")
+                saved = self.file.stat().st_ino
+                display.focus(other)
+                if refused:
+                    self.assertTrue(self.wait_until(lambda: any("could not be written" in line for line in heard)),
+                                    "the save as the focus went was not refused")
+                    remount("rw")
+                else:
+                    self.assertTrue(self.wait_until(lambda: self.file.stat().st_ino != saved),
+                                    "the game did not save as it lost the focus")
+                saved = self.file.stat().st_ino
+                game.send_signal(ending)
+                status = game.wait(timeout=PATIENCE_SECONDS)
+                reader.join()
+                self.assertEqual(status, 0, "".join(heard))
+                self.assertNotEqual(self.file.stat().st_ino, saved, "the game did not save on the way out")
+                self.assertIn("player1", self.record()["scenariosIdleInfo"])
+
     def test_a_kill_while_it_saves_leaves_the_old_record_or_the_new(self):
         self.give_saved_game()
         self.play(signal.SIGINT)

@@ -75,7 +75,7 @@ void runMainLoop(Window& window, Stage& stage) {
         if (isDue) renderer.preload();
     }
     endRequested = false;
-    runGuarded([&stage] { stage.set_active(false); });
+    runGuarded([&stage] { stage.end(); });
 }
 
 }  // namespace platform

@@ -58,6 +58,11 @@ void Stage::set_active(bool active) {
     dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE));
 }
 
+void Stage::end() {
+    _active = false;
+    dispatchEvent(Event(Event::DEACTIVATE));
+}
+
 void Stage::startDrag(DisplayObject& object) {
     _pointer->startDrag(object);
 }

@@ -35,6 +35,10 @@ public:
     /// Whether the application is in the foreground, as it is at first. A change sends `ACTIVATE` or `DEACTIVATE`.
     bool get_active() const { return _active; }
     void set_active(bool active);
+    /// The application ends: sends `DEACTIVATE`, as a loss of the focus does, and also when the stage is in the
+    /// background already. The game saves on it, and it must save as it ends, wherever it is: since it went to the
+    /// background its save may have failed, and the folder may take one again.
+    void end();
 
     /// Makes `object` follow the pointer, keeping its offset, until `stopDrag`.
     void startDrag(DisplayObject& object);

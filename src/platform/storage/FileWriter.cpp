@@ -6,9 +6,10 @@
 
 namespace platform {
 
-FileWriter::FileWriter(std::filesystem::path file, std::filesystem::path backup)
+FileWriter::FileWriter(std::filesystem::path file, std::filesystem::path backup, std::string version)
     : _file(std::move(file)),
       _backup(std::move(backup)),
+      _check(version.empty() ? std::nullopt : std::optional<LaterVersionCheck>(std::move(version))),
       _thread([this](const std::stop_token& stopToken) { run(stopToken); }) {}
 
 FileWriter::~FileWriter() = default;
@@ -49,8 +50,12 @@ void FileWriter::run(const std::stop_token& stopToken) {
 
 FileWriter::Outcome FileWriter::write(const Value& value) const {
     try {
-        files::write(_file, value.toJson(), _backup);
+        files::write(_file, value.toJson(), _backup, [this](const std::filesystem::path& replaced) {
+            if (_check) _check->refuseToReplace(replaced);
+        });
         return {};
+    } catch (const LaterVersionError& error) {
+        return {error.what(), true};
     } catch (const std::exception& error) {
         // Nothing may escape this thread. The old file is whole whatever went wrong, so it is a refusal like any other.
         return {error.what()};

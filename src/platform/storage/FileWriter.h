@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/storage/LaterVersionCheck.h"
 #include "platform/storage/Value.h"
 
 namespace platform {
@@ -21,9 +22,13 @@ public:
     /// How a write ended: `refusal` is empty when the value reached the device, else the reason it did not.
     struct Outcome {
         std::string refusal;
+        /// The write was refused since the file or the backup that it would replace names a later version, or a
+        /// mark that is no version (LaterVersionCheck).
+        bool isLaterVersion = false;
     };
 
-    FileWriter(std::filesystem::path file, std::filesystem::path backup);
+    /// With a `version` (the running program's), no write replaces a file or a backup of a later version.
+    FileWriter(std::filesystem::path file, std::filesystem::path backup, std::string version = {});
     /// Writes what is still waiting, then ends the thread.
     ~FileWriter();
 
@@ -44,6 +49,7 @@ private:
 
     const std::filesystem::path _file;
     const std::filesystem::path _backup;
+    const std::optional<LaterVersionCheck> _check;
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::optional<Value> _waiting;

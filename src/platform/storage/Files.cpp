@@ -191,8 +191,22 @@ bool isSameFolder(const FileDescriptor& one, const FileDescriptor& other) {
            first.st_ino == second.st_ino;
 }
 
+/// Lets the writer's check see what the write would replace, and refuse it; a refused write leaves no temporary file.
+void checkBeforeReplacing(const ReplaceCheck& checkReplaced, const Place& target, const fs::path& backup,
+                          const TemporaryFile& temporary) {
+    if (!checkReplaced) return;
+    try {
+        checkReplaced(target.path);
+        if (!backup.empty()) checkReplaced(backup);
+    } catch (...) {
+        ::unlinkat(target.folder.get(), temporary.name.c_str(), 0);
+        throw;
+    }
+}
+
 /// Replaces `file` as write() does; a file made new takes `newMode` when one is given.
-void replace(const fs::path& file, std::string_view bytes, const fs::path& backup, std::optional<mode_t> newMode) {
+void replace(const fs::path& file, std::string_view bytes, const fs::path& backup, std::optional<mode_t> newMode,
+             const ReplaceCheck& checkReplaced) {
     DataFolderClaim::holdFor(file);
     const Place target = placeOfWrite(file);
     const int folder = target.folder.get();
@@ -203,6 +217,7 @@ void replace(const fs::path& file, std::string_view bytes, const fs::path& backu
     if (!temporary) fail("write", file);
 
     const bool written = writeAndSync(temporary->descriptor, bytes);
+    if (written) checkBeforeReplacing(checkReplaced, target, backup, *temporary);
     std::optional<FileDescriptor> backupFolder;
     if (written && !backup.empty()) backupFolder = keepAs(target, backup);
     // Renamed within the folder found, whatever has been renamed on the path since.
@@ -259,8 +274,8 @@ OwnFile readOwn(const fs::path& file) {
     return readFound(file, true);
 }
 
-void write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
-    replace(file, bytes, backup, std::nullopt);
+void write(const fs::path& file, std::string_view bytes, const fs::path& backup, const ReplaceCheck& checkReplaced) {
+    replace(file, bytes, backup, std::nullopt, checkReplaced);
 }
 
 fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_view extension) {
@@ -291,7 +306,7 @@ fs::path keepCopy(const fs::path& file, std::string_view bytes) {
     for (int number = 1;; ++number) {
         const fs::path candidate = numberedName(file.parent_path(), stem, DAMAGED, number);
         if (!isTaken(candidate)) {
-            replace(candidate, bytes, {}, mode.value_or(PRIVATE));
+            replace(candidate, bytes, {}, mode.value_or(PRIVATE), {});
             return candidate;
         }
         // A name that cannot be read (a folder, a file of another user) is passed over, as unusedName() does, and so

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct OwnFile {
 /// it.
 OwnFile readOwn(const std::filesystem::path& file);
 
+/// Looks at what a write is about to replace, and throws to refuse the write.
+using ReplaceCheck = std::function<void(const std::filesystem::path& replaced)>;
+
 /// Replaces the file durably, creating its folder if need be. Wherever the write is cut or refused, the file holds
 /// either all of the old bytes or all of the new ones. The old file lives on as `backup`, if one is named, unless
 /// another user has a file at that name, which stays theirs. A file that is a link stays one: what it links to is
@@ -35,7 +39,11 @@ OwnFile readOwn(const std::filesystem::path& file);
 /// made anew beside it, so that nothing planted in a folder that others may write diverts or blocks the write; the
 /// leftovers of earlier writes cut short are removed first. Nothing is written into a data folder that another
 /// instance holds (DataFolderClaim).
-void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {});
+///
+/// Once the new bytes are on the device, just before anything is replaced, `checkReplaced` is given the place of the
+/// file (what a link leads to) and then the backup. It may throw to refuse the write, which then changes neither.
+void write(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& backup = {},
+           const ReplaceCheck& checkReplaced = {});
 
 /// `folder/stem.extension`, or `folder/stem-2.extension` and so on when that is taken.
 std::filesystem::path unusedName(const std::filesystem::path& folder, std::string_view stem,

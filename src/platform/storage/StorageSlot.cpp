@@ -29,6 +29,13 @@ void copyAside(const std::filesystem::path& file, std::string_view bytes) {
     printLine(fmt::format("{} is damaged and was copied to {}", file.string(), files::keepCopy(file, bytes).string()));
 }
 
+/// A wall time for the player: its date too, unless that is today's.
+std::string momentText(std::int64_t time) {
+    constexpr const char* DAY = "%Y-%m-%d";
+    if (dateText(time, DAY) == dateText(wallTime(), DAY)) return dateText(time, "%H:%M:%S");
+    return dateText(time, "%H:%M:%S on %Y-%m-%d");
+}
+
 }  // namespace
 
 StorageSlot::StorageSlot(const std::string& name, std::string subject, const Judge& judge)
@@ -168,14 +175,14 @@ void StorageSlot::set(std::string_view entry, Value value) {
 }
 
 bool StorageSlot::flush() {
-    if (!keepBeforeReplacing()) return false;
+    if (_laterVersionFound || !keepBeforeReplacing()) return false;
     markVersion();
     writer().writeLater(_entries);
     return report(writer().finish().value_or(FileWriter::Outcome{}));
 }
 
 void StorageSlot::flushInBackground() {
-    if (!keepBeforeReplacing()) return;
+    if (_laterVersionFound || !keepBeforeReplacing()) return;
     if (!_reporting) {
         _reporting = Scheduler::get_instance().everyFrame([this] {
             if (const auto outcome = writer().takeOutcome()) report(*outcome);
@@ -190,13 +197,14 @@ void StorageSlot::markVersion() {
 }
 
 FileWriter& StorageSlot::writer() {
-    if (!_writer) _writer = std::make_unique<FileWriter>(_file, _backup);
+    if (!_writer) _writer = std::make_unique<FileWriter>(_file, _backup, _version);
     return *_writer;
 }
 
 std::optional<std::string> StorageSlot::finishWrites() {
     if (const auto outcome = _writer ? _writer->finish() : std::nullopt) {
         _refusalShown = !outcome->refusal.empty();  // The game is ending: a notice would not be seen.
+        _laterVersionFound = _laterVersionFound || outcome->isLaterVersion;
         if (_refusalShown) {
             _refusal = outcome->refusal;
         } else {
@@ -204,10 +212,18 @@ std::optional<std::string> StorageSlot::finishWrites() {
         }
     }
     if (!_refusalShown) return std::nullopt;
-    const std::string lost = _lastWritten
-                                 ? fmt::format("holds the game as it was at {}, and the play since then is lost",
-                                               dateText(*_lastWritten, "%H:%M:%S"))
-                                 : std::string("holds nothing of this session, which is lost");
+    if (_laterVersionFound) {
+        const std::string lost = _lastWritten ? fmt::format("the play since {} is lost", momentText(*_lastWritten))
+                                              : std::string("nothing of this session is saved");
+        return fmt::format(
+            "the game ended, but it saved no more once another version's file took the place of your "
+            "{}, so {}: {}",
+            _subject, lost, _refusal);
+    }
+    const std::string lost =
+        _lastWritten
+            ? fmt::format("holds the game as it was at {}, and the play since then is lost", momentText(*_lastWritten))
+            : std::string("holds nothing of this session, which is lost");
     return fmt::format("the game ended, but its last save failed, so your {} {}: {}", _subject, lost, _refusal);
 }
 
@@ -218,7 +234,16 @@ bool StorageSlot::report(const FileWriter::Outcome& outcome) {
         return true;
     }
     _refusal = outcome.refusal;
-    if (!std::exchange(_refusalShown, true)) {
+    const bool isShown = std::exchange(_refusalShown, true);
+    if (outcome.isLaterVersion) {
+        // Told even after another refusal, since this one is for good.
+        if (!std::exchange(_laterVersionFound, true)) {
+            Notices::get_instance().warn(fmt::format(
+                "Your {} could not be written, and this game saves no more, so that nothing replaces what another "
+                "version saved.\n{}",
+                _subject, outcome.refusal));
+        }
+    } else if (!isShown) {
         Notices::get_instance().warn(
             fmt::format("Your {} could not be written. The next save will try again.\n{}", _subject, outcome.refusal));
     }

@@ -40,14 +40,16 @@ public:
 
     /// Writes every entry to the device, after any write still in the background. False when the write was refused;
     /// the old file is then whole, and the next flush tries again. A damaged file that could not be kept yet is kept
-    /// first; until that succeeds, every write is refused.
+    /// first; until that succeeds, every write is refused. Once a write has found the file or its backup replaced by
+    /// that of a later version, nothing more is written, for the rest of the run.
     bool flush();
     /// Writes every entry without waiting for the device. A refusal is shown between two frames, as flush() shows it.
     void flushInBackground();
     /// Whether the last write whose outcome is known was refused, or writes wait until a damaged file is kept.
     bool get_lastWriteRefused() const { return _refusalShown; }
     /// Waits for the writes under way. When the last of them was refused, or none could be made, gives one line for
-    /// the player that tells since when the play is not on the device, and why.
+    /// the player that tells since when the play is not on the device, and why. The moment is given with its date
+    /// when it was not today.
     std::optional<std::string> finishWrites();
 
     /// The owner found a part of the entries unusable after all: keeps the file that they were read from, as it was
@@ -90,6 +92,8 @@ private:
     bool _keepPending = false;
     bool _damageShown = false;
     bool _refusalShown = false;
+    /// A write found a later version's file in the place of the slot's files: no write of this run may replace it.
+    bool _laterVersionFound = false;
     /// Why the last write was refused, while get_lastWriteRefused().
     std::string _refusal;
     /// The wall time when a write of this run last reached the device.

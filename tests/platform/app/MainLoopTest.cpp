@@ -91,16 +91,26 @@ TEST_F(MainLoopTest, NeverRunsAheadAndSlowsDownInTheBackground) {
     postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_GT(runFrames(3), 0.25);
-    EXPECT_THAT(heard, ElementsAre(Event::DEACTIVATE, Event::ACTIVATE, Event::DEACTIVATE));
+    // Each run ends with one; minimising a game that has lost the focus adds none.
+    EXPECT_THAT(heard, ElementsAre(Event::DEACTIVATE, Event::ACTIVATE, Event::DEACTIVATE, Event::DEACTIVATE));
 }
 
-TEST_F(MainLoopTest, ASignalEndsTheLoopAfterDeactivating) {
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-        catchEndingSignals();
-        stage.set_active(true);
-        const ScopedHandle raiser = stage.addEventListener(Event::ENTER_FRAME, [number] { std::raise(number); });
-        runMainLoop(window, stage);
-        EXPECT_FALSE(stage.get_active());
+TEST_F(MainLoopTest, EveryEndDeactivatesInFrontAndInTheBackground) {
+    catchEndingSignals();
+    for (const bool inFront : {true, false}) {
+        for (const int number : {SIGINT, SIGTERM, SIGHUP, 0}) {
+            SCOPED_TRACE(fmt::format("{}, {}", number == 0 ? "window closed" : strsignal(number),
+                                     inFront ? "in front" : "in the background"));
+            stage.set_active(true);
+            if (!inFront) postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            heard.clear();
+            const ScopedHandle ender = stage.addEventListener(
+                Event::ENTER_FRAME, [number] { number == 0 ? post({SDL_QUIT}) : (void)std::raise(number); });
+            runMainLoop(window, stage);
+            EXPECT_FALSE(stage.get_active());
+            // The game saves as it hears it, so the end is heard even after the loss of the focus.
+            EXPECT_EQ(heard, std::vector<std::string>(inFront ? 1 : 2, std::string(Event::DEACTIVATE)));
+        }
     }
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
 }

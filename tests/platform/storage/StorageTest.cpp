@@ -18,12 +18,15 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Singleton.h"
+#include "platform/services/DateText.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SlotFiles.h"
@@ -52,6 +55,7 @@ struct Mishap {
 /// hold can be left to end once the thread's owner asks it to stop and waits for it, that is, once the game closes.
 struct Landings {
     std::atomic<bool> holdNext = false;
+    std::atomic<bool> holdNextSync = false;  ///< Holds the next write once it has written its new file, instead.
     std::atomic<bool> holding = false;
     std::atomic<bool> releaseOnJoin = false;
     std::mutex mutex;
@@ -73,7 +77,13 @@ struct Landings {
 }  // namespace
 
 extern "C" int fsync(int file) {
-    return mishap.strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, file));
+    if (mishap.strikes()) return -1;
+    const int result = static_cast<int>(syscall(SYS_fsync, file));
+    if (landings.holdNextSync.exchange(false)) {
+        landings.holding = true;
+        while (landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result;
 }
 
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
@@ -273,6 +283,130 @@ TEST(Storage, FinishingTellsWhetherTheLastWriteReachedTheDeviceAndSinceWhenThePl
     slot.flushInBackground();
     EXPECT_EQ(slot.finishWrites(), std::nullopt) << "a later write that lands makes up for it";
     EXPECT_EQ(stored(), Value(std::string(2 << 10, 'x')));
+}
+
+TEST(Storage, TheEndOfAGameWhoseLastSaveFailedGivesTheDateOfTheSaveThatWorkedUnlessItWasToday) {
+    const std::int64_t savedAt = wallTime();
+    const std::string time = dateText(savedAt, "%H:%M:%S"), day = dateText(savedAt, "%Y-%m-%d");
+    const struct {
+        const char* why;
+        std::int64_t later;
+        std::string when;
+    } cases[] = {
+        {"the same day", 60'000, fmt::format("as it was at {}, and", time)},
+        {"the next day", 86'400'000, fmt::format("as it was at {} on {}, and", time, day)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        Clock::get_instance().makeVirtual(savedAt);
+        StorageSlot slot("slot", "saved game");
+        slot.set("payload", "saved");
+        ASSERT_TRUE(slot.flush());
+        Clock::get_instance().advance(row.later);
+        const support::FullDisk full(1 << 10);
+        slot.set("payload", std::string(2 << 10, 'x'));
+        slot.flush();
+        EXPECT_THAT(slot.finishWrites(), testing::Optional(HasSubstr(row.when)));
+    }
+}
+
+/// The files of the slot, by name, with what they hold.
+std::map<std::string, std::string> slotFiles() {
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) {
+        found[entry.path().filename()] = files::read(entry.path()).value_or("");
+    }
+    return found;
+}
+
+TEST(Storage, AFileOfALaterVersionThatArrivesDuringAWriteIsLeftAsItIsAndNothingMoreIsWritten) {
+    support::StageDriver driver;
+    constexpr const char* RUNNING = "0.2.9";
+    const auto saved = [](const char* version) {
+        return fmt::format(R"({{"payload":"another machine's","version":{}}})", version);
+    };
+    constexpr const char* LATER = "which is later than this Corvantis 0.2.9";
+    constexpr const char* NONE = "is none that this Corvantis 0.2.9 knows, so it may be a later one";
+    const struct {
+        const char* why;
+        const char* name;  ///< What the file that arrives takes the place of.
+        std::string arriving;
+        const char* refusal;  ///< Null when the file is replaced as any other.
+    } cases[] = {
+        {"a later version, though its text sorts first", "slot.json", saved(R"("0.2.10")"), LATER},
+        {"a later version as the backup", "slot.json.bak", saved(R"("0.3")"), LATER},
+        {"a mark that is no version", "slot.json", saved(R"("0.2.x")"), NONE},
+        {"a mark that is a number", "slot.json.bak", saved("3"), NONE},
+        {"this version", "slot.json", saved(R"("0.2.9.0")"), nullptr},
+        {"an earlier version as the backup", "slot.json.bak", saved(R"("0.2.4")"), nullptr},
+        {"no mark", "slot.json", R"({"payload":"another machine's"})", nullptr},
+        {"damage that does not parse", "slot.json", R"({"payload":"another machine)", nullptr},
+    };
+    for (const bool inBackground : {false, true}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.why, inBackground ? "in the background" : "waiting for the disk"));
+            destroySingletons();
+            fs::remove_all(inDataFolder(""));
+            StorageSlot slot(SlotFiles::read("slot", RUNNING), "saved game");
+            for (const char* payload : {"first", "second"}) {
+                slot.set("payload", payload);
+                ASSERT_TRUE(slot.flush());
+            }
+
+            // A sync tool renames the file over the slot's while the write is under way.
+            std::map<std::string, std::string> arrived;
+            landings.holdNextSync = true;
+            std::jthread syncTool([&] {
+                while (!landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::ofstream(inDataFolder("arriving")) << row.arriving;
+                fs::rename(inDataFolder("arriving"), inDataFolder(row.name));
+                arrived = slotFiles();
+                std::erase_if(arrived, [](const auto& file) { return file.first.ends_with(".tmp"); });
+                landings.holding = false;
+            });
+            slot.set("payload", "played on");
+            testing::internal::CaptureStderr();
+            if (inBackground) {
+                slot.flushInBackground();
+                syncTool.join();
+                // A refusal is told between frames, once the writing thread has met it.
+                for (int tries = 0; tries < 2000 && row.refusal && !slot.get_lastWriteRefused(); ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    driver.step();
+                }
+            } else {
+                EXPECT_EQ(slot.flush(), !row.refusal);
+                syncTool.join();
+            }
+            const std::string told = testing::internal::GetCapturedStderr();
+
+            if (!row.refusal) {
+                EXPECT_EQ(slot.finishWrites(), std::nullopt);
+                EXPECT_EQ(Value::fromJson(*files::read(inDataFolder("slot.json"))).find("payload")->toJson(),
+                          "\"played on\"");
+                continue;
+            }
+            EXPECT_EQ(slotFiles(), arrived) << "the write left something of its own";
+            EXPECT_THAT(told, HasSubstr("Your saved game could not be written, and this game saves no more"));
+            EXPECT_THAT(told,
+                        testing::AllOf(HasSubstr(inDataFolder(row.name).string() + ": "), HasSubstr(row.refusal)));
+
+            // Not even once the file has gone, and though a save since has landed.
+            fs::remove(inDataFolder(row.name));
+            const auto before = slotFiles();
+            slot.set("payload", "played on more");
+            EXPECT_FALSE(slot.flush());
+            slot.flushInBackground();
+            driver.step();
+            EXPECT_THAT(slot.finishWrites(),
+                        testing::Optional(testing::AllOf(
+                            testing::StartsWith("the game ended, but it saved no more once another version's file "
+                                                "took the place of your saved game, so the play since "),
+                            HasSubstr(fmt::format("Cannot replace {}: ", inDataFolder(row.name).string())),
+                            HasSubstr(row.refusal))));
+            EXPECT_EQ(slotFiles(), before);
+        }
+    }
 }
 
 TEST(Storage, SetsADamagedFileAsideAndFallsBackOnTheBackup) {

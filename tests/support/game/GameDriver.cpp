@@ -40,7 +40,8 @@ void GameDriver::start() {
 }
 
 void GameDriver::close() {
-    deactivate();
+    stage().end();
+    step();
     kill();
 }
 

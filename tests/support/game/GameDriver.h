@@ -25,7 +25,7 @@ public:
     /// Launches, and runs until the boot screens and the realm's entry have given way to a screen that waits for the
     /// player, and that screen has faded in.
     void start();
-    /// Closes the window: the game hears that it goes to the background, and ends.
+    /// Closes the window: the game hears that it goes to the background, in front or not, and ends.
     void close();
     /// Ends the game as a crash or a power cut does: whatever was not saved is gone.
     void kill();

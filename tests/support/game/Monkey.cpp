@@ -205,8 +205,8 @@ void Monkey::restart() {
     const bool isKilled = chance(50);
     note(isKilled ? "kill" : "close");
     const bool isInCampaign = !screens().get_stateStack().empty();
-    if (!isKilled && stage().get_active() && isInCampaign) _holdings = describeHoldings();
-    if (!isKilled) stage().set_active(false);
+    if (!isKilled && isInCampaign) _holdings = describeHoldings();
+    if (!isKilled) stage().end();
     kill();
     if (chance(50)) jumpClock();
     launch();
