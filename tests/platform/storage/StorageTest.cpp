@@ -928,7 +928,7 @@ constexpr uid_t INTRUDER = 4242;
 /// the player's with a private file in it.
 struct SharedFolders {
     const fs::path beside = LaunchSettings::get_instance().dataFolder.parent_path();
-    const fs::path shared = beside / "shared";
+    const fs::path shared = beside / "common";
     const fs::path mine = beside / "private";
     const fs::path key = mine / "id_key";
 
@@ -1012,7 +1012,7 @@ TEST(Storage, FollowsOnlyLinksOfThePlayerOrOfRoot) {
              fs::create_directories(shared / "real");
              std::ofstream(shared / "real/save.json") << record;
              SharedFolders::link(shared / "real", shared / "rooted", 0);
-             SharedFolders::link("../shared/rooted/save.json", inDataFolder("slot.json"), OTHER);
+             SharedFolders::link("../common/rooted/save.json", inDataFolder("slot.json"), OTHER);
          },
          [] {},
          {}},
