@@ -39,6 +39,11 @@ public:
         runFor(2);
     }
 
+    void resizeWindow(int width, int height) {
+        SDL_SetWindowSize(&window().get_handle(), width, height);
+        resizeWindow();
+    }
+
     void resizeWindow() {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -121,6 +126,14 @@ TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenThe
     for (auto screen = screens.begin(); screen != beneath; ++screen) (*screen)->set_visible(false);
     EXPECT_EQ(callsOfAPainting(), withMap);
     for (auto screen = screens.begin(); screen != beneath; ++screen) (*screen)->set_visible(true);
+
+    // Also in full screen, and where the stage's last column is covered by six tenths of a pixel only.
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1920, 1080}, {605, 901}, {690, 1021}, {816, 1231}}) {
+        player.resizeWindow(width, height);
+        player.runFor(0.2);
+        EXPECT_TRUE(player.stage().get_leftOutCovered()) << width << " x " << height;
+    }
+    player.resizeWindow(480, 800);
 
     player.comparesAll = true;
     player.drawnFrames = 0;

@@ -1,9 +1,7 @@
 #include "platform/display/OpaqueCover.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/core/Numbers.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Sprite.h"
@@ -17,23 +15,13 @@ constexpr std::size_t MOST_PIECES = 32;
 
 }  // namespace
 
-OpaqueCover::Pixels OpaqueCover::Pixels::intersection(const Pixels& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-}
-
-OpaqueCover::Pixels OpaqueCover::pixelsOf(const Rectangle& area) {
-    const auto edge = [](double at) { return static_cast<long long>(toInt(std::ceil(at - 0.5))); };
-    return {edge(area.x), edge(area.y), edge(area.get_right()), edge(area.get_bottom())};
-}
-
 void OpaqueCover::begin(const Rectangle& area, const DisplayObject* lowest) {
     _path.clear();
     for (const DisplayObject* step = lowest; step; step = step->get_parent()) _path.push_back(step);
     std::ranges::reverse(_path);
     _pathStep = 0;
     _offers.clear();
-    _clips.assign(1, pixelsOf(area));
+    _clips.assign(1, PixelBox::around(area));
     _leastOffer = _clips.front().get_area() / LEAST_SHARE_OF_AREA;
 }
 
@@ -46,12 +34,12 @@ const DisplayObject* OpaqueCover::firstPaintedChild(const DisplayObject& contain
 void OpaqueCover::offer(const DisplayObject& object, const Rectangle& box, const PaintState& state) {
     const Matrix& matrix = state.matrix;
     if (matrix.b != 0 || matrix.c != 0 || state.color.get_opacity() < 1) return;
-    const Pixels covered = pixelsOf(matrix.transformBounds(box)).intersection(_clips.back());
+    const PixelBox covered = PixelBox::surelyPaintedBy(matrix.transformBounds(box)).intersection(_clips.back());
     if (covered.get_area() >= std::max(_leastOffer, 1LL)) _offers.emplace_back(&object, covered);
 }
 
 void OpaqueCover::pushClip(const Rectangle& area) {
-    _clips.push_back(pixelsOf(area).intersection(_clips.back()));
+    _clips.push_back(PixelBox::around(area).intersection(_clips.back()));
 }
 
 void OpaqueCover::popClip() {
@@ -69,10 +57,10 @@ const DisplayObject* OpaqueCover::finish() {
     return nullptr;
 }
 
-bool OpaqueCover::takeOut(const Pixels& cover) {
+bool OpaqueCover::takeOut(const PixelBox& cover) {
     _pieces.clear();
-    for (const Pixels& piece : _uncovered) {
-        const Pixels cut = piece.intersection(cover);
+    for (const PixelBox& piece : _uncovered) {
+        const PixelBox cut = piece.intersection(cover);
         if (cut.isEmpty()) {
             _pieces.push_back(piece);
             continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/display/PixelBox.h"
 
 namespace platform {
 
@@ -32,24 +33,13 @@ public:
     const DisplayObject* finish();
 
 private:
-    /// Whole output pixels, from the left and top up to the right and bottom, which are not in it.
-    struct Pixels {
-        long long left = 0, top = 0, right = 0, bottom = 0;
-
-        bool isEmpty() const { return left >= right || top >= bottom; }
-        long long get_area() const { return isEmpty() ? 0 : (right - left) * (bottom - top); }
-        Pixels intersection(const Pixels& other) const;
-    };
-
-    /// The pixels whose middles lie in `area`, as the rasteriser draws them.
-    static Pixels pixelsOf(const Rectangle& area);
     /// Takes `cover` from what is still uncovered. False when that would leave it in too many pieces to follow.
-    bool takeOut(const Pixels& cover);
+    bool takeOut(const PixelBox& cover);
 
     std::vector<const DisplayObject*> _path;  // From the stage down to what is painted first.
     std::size_t _pathStep = 0;
-    std::vector<std::pair<const DisplayObject*, Pixels>> _offers;
-    std::vector<Pixels> _clips, _uncovered, _pieces;
+    std::vector<std::pair<const DisplayObject*, PixelBox>> _offers;
+    std::vector<PixelBox> _clips, _uncovered, _pieces;
     long long _leastOffer = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Artwork.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PixelBox.h"
 #include "platform/render/StillLayers.h"
 
 namespace platform {
@@ -30,6 +31,10 @@ SDL_Vertex vertex(Point position, SDL_Color color, double u, double v) {
 
 SDL_Rect pixelsOf(const Rectangle& area) {
     return {toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)};
+}
+
+PixelBox boxOf(const SDL_Rect& pixels) {
+    return {pixels.x, pixels.y, 1LL * pixels.x + pixels.w, 1LL * pixels.y + pixels.h};
 }
 
 /// A pixel is drawn when its middle is covered, so these are all that the triangles can reach. They are met with the
@@ -75,9 +80,8 @@ bool DrawList::reaches(const Rectangle& target, const Matrix& matrix) const {
 
 bool DrawList::hidesAllBeneath(const Rectangle& target, const PaintState& state) const {
     if (state.color.get_opacity() < 1 || state.matrix.b != 0 || state.matrix.c != 0) return false;
-    // A pixel is drawn when its middle is covered.
-    const Rectangle covered = state.matrix.transformBounds(target).intersection(_clips.back()), &area = _clips.front();
-    return covered.width > area.width - 0.5 && covered.height > area.height - 0.5;
+    const PixelBox painted = PixelBox::surelyPaintedBy(state.matrix.transformBounds(target));
+    return painted.intersection(boxOf(pixelsOf(_clips.back()))).contains(boxOf(get_area()));
 }
 
 void DrawList::addQuad(const Patch& patch, const Matrix& matrix, Rgb color, double alpha, Blend blend) {
@@ -138,15 +142,12 @@ void DrawList::drawImage(const BitmapData& image, const Rectangle& source, const
 
 void DrawList::noteOpaque(std::size_t call, const Rectangle& area, const PaintState& state) {
     if (state.color.get_opacity() < 1 || state.matrix.b != 0 || state.matrix.c != 0) return;
-    // A pixel is drawn when its middle is covered.
-    const auto edge = [](double at) { return toInt(std::ceil(at - 0.5)); };
-    const Rectangle placed = state.matrix.transformBounds(area).intersection(_clips.back());
-    const int left = edge(placed.x), top = edge(placed.y), right = edge(placed.get_right());
-    const int bottom = edge(placed.get_bottom());
-    if (left >= right || top >= bottom) return;
     // Within the pixels that the clip lets through, as the call is drawn with it.
-    const SDL_Rect inside{left, top, right - left, bottom - top}, clip = pixelsOf(_clips.back());
-    SDL_IntersectRect(&inside, &clip, &_calls[call].opaque);
+    const PixelBox painted = PixelBox::surelyPaintedBy(state.matrix.transformBounds(area));
+    const PixelBox inside = painted.intersection(boxOf(pixelsOf(_clips.back())));
+    if (inside.isEmpty()) return;
+    _calls[call].opaque = {toInt(inside.left), toInt(inside.top), toInt(inside.right - inside.left),
+                           toInt(inside.bottom - inside.top)};
 }
 
 void DrawList::fillRect(const Rectangle& target, std::uint32_t color, double alpha, const PaintState& state) {

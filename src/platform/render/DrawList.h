@@ -38,7 +38,7 @@ public:
     SDL_Texture* textureOf(std::size_t call) const { return _batches[_calls[call].batch].texture; }
     /// The output pixels that a call may change.
     const SDL_Rect& boundsOf(std::size_t call) const { return _calls[call].bounds; }
-    /// The output pixels that a call paints opaque, whatever lies beneath them; often none.
+    /// The output pixels that a call surely paints opaque, whatever lies beneath them; often none.
     const SDL_Rect& opaqueOf(std::size_t call) const { return _calls[call].opaque; }
 
     void drawImage(const BitmapData& image, const Rectangle& source, const Rectangle& target,
@@ -68,7 +68,7 @@ private:
     bool reaches(const Rectangle& target, const Matrix& matrix) const;
     /// Whether an opaque picture there would leave nothing to see of what has been drawn so far.
     bool hidesAllBeneath(const Rectangle& target, const PaintState& state) const;
-    /// Notes the output pixels whose middles lie in `area`, in the object's coordinates, as painted opaque by the call,
+    /// Notes the output pixels that `area`, in the object's coordinates, surely paints as painted opaque by the call,
     /// unless `state` turns it or lets anything through.
     void noteOpaque(std::size_t call, const Rectangle& area, const PaintState& state);
     /// Draws the patch with as many passes as its colour transform takes.

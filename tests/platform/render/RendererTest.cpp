@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -525,6 +526,192 @@ TEST(Renderer, DrawsNothingOfWhatMovesBeneathTheOpaqueMiddleOfAWindow) {
             EXPECT_LE(renderer.get_drawnArea(), row.mostDrawn) << row.where;
         }
         EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "window")) << row.where;
+    }
+}
+
+/// A side of a rectangle of output pixels.
+enum class Side { LEFT, TOP, RIGHT, BOTTOM };
+
+const char* nameOf(Side side) {
+    constexpr const char* NAMES[] = {"left", "top", "right", "bottom"};
+    return NAMES[static_cast<int>(side)];
+}
+
+/// `area` with one side moved to lie `past` beyond the middle of the pixel at `pixel`, seen from inside the area.
+Rectangle withSideAt(const Rectangle& area, Side side, int pixel, double past) {
+    double left = area.x, top = area.y, right = area.get_right(), bottom = area.get_bottom();
+    const double middle = pixel + 0.5;
+    switch (side) {
+        case Side::LEFT: left = middle - past; break;
+        case Side::TOP: top = middle - past; break;
+        case Side::RIGHT: right = middle + past; break;
+        case Side::BOTTOM: bottom = middle + past; break;
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+/// A sprite scaled and moved by fractions of a pixel, as the stage is in a window of another size.
+std::shared_ptr<Sprite> scaledByFractions(Stage& stage) {
+    const auto sprite = stage.addNew<Sprite>();
+    sprite->set_scale(1.25);
+    sprite->set_position(3.3, 7.7);
+    return sprite;
+}
+
+/// The rectangle at `output` pixels, in the coordinates that `toOutput` places upright.
+Rectangle fromOutput(const Rectangle& output, const Matrix& toOutput) {
+    return {(output.x - toOutput.tx) / toOutput.a, (output.y - toOutput.ty) / toOutput.d, output.width / toOutput.a,
+            output.height / toOutput.d};
+}
+
+/// Stretches a picture so that its opaque part lies on `output` pixels.
+void placeOpaquePart(Bitmap& picture, const Rectangle& output) {
+    const BitmapData& data = *picture.get_bitmapData();
+    const Rectangle opaque = data.get_opaqueRect().value();
+    const Rectangle wanted = fromOutput(output, picture.get_parent()->get_concatenatedMatrix());
+    const double across = wanted.width / opaque.width, down = wanted.height / opaque.height;
+    picture.setSize(data.get_width() * across, data.get_height() * down);
+    picture.set_position(wanted.x - opaque.x * across, wanted.y - opaque.y * down);
+}
+
+constexpr Side SIDES[] = {Side::LEFT, Side::TOP, Side::RIGHT, Side::BOTTOM};
+
+TEST(Renderer, DrawsAChangeBeneathAnOpaqueEdgeThatLiesAHairPastAPixelsMiddle) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    fill(stage.get_graphics(), 0x203040, {0, 0, 480, 800});
+    const auto marker = stage.addNew<Bitmap>(std::make_shared<BitmapData>(6, 10, 0xFFFFC000));
+    const auto parent = scaledByFractions(stage);
+    const auto rectangle = parent->addNew<Shape>();
+    const auto picture = parent->addNew<Bitmap>(pictureFile("opaque.png", 100, 100, 0xFF3060A0));
+    // As the skin's window, opaque in its middle only, since its rim is transparent.
+    const auto framed = parent->addNew<Bitmap>(pictureFile("framed.png", 200, 200, 0xFF806040, [](BitmapData& data) {
+        const auto pixels = data.editPixels();
+        const int width = data.get_pixelWidth(), height = data.get_pixelHeight();
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                if (std::min({row, column, height - 1 - row, width - 1 - column}) < 4) pixels[row * width + column] = 0;
+            }
+        }
+    }));
+    framed->get_bitmapData()->get_pixels();
+    ASSERT_TRUE(framed->get_bitmapData()->get_opaqueRect());
+
+    const struct {
+        const char* kind;
+        DisplayObject* object;
+        std::function<void(const Rectangle&)> place;
+    } covers[] = {
+        {"a rectangle", rectangle.get(),
+         [&](const Rectangle& output) {
+             rectangle->get_graphics().clear();
+             fill(rectangle->get_graphics(), 0x60A030, fromOutput(output, parent->get_concatenatedMatrix()));
+         }},
+        {"an opaque picture", picture.get(), [&](const Rectangle& output) { placeOpaquePart(*picture, output); }},
+        {"the opaque middle of a picture", framed.get(),
+         [&](const Rectangle& output) { placeOpaquePart(*framed, output); }},
+    };
+    for (const auto& cover : covers) {
+        for (const auto& other : covers) other.object->set_visible(other.object == cover.object);
+        for (const Side side : SIDES) {
+            // The marker reaches from the pixel at that edge into the cover, and 10 pixels along the edge.
+            const bool across = side == Side::LEFT || side == Side::RIGHT;
+            const int pixel = across ? 150 : 200, inward = side == Side::RIGHT || side == Side::BOTTOM ? -5 : 0;
+            marker->setSize(across ? 6 : 10, across ? 10 : 6);
+            marker->set_position(across ? pixel + inward : 100, across ? 100 : pixel + inward);
+            // A hair past the middle, either way: as a float snapped to the rasteriser's sub-pixel grid, such an edge
+            // lies on the middle, where a right or bottom edge leaves the pixel out.
+            for (const double past : {1e-7, 1e-5, 1e-3, -1e-3, 2.5}) {
+                const std::string why = fmt::format("{}, {}, {} past the middle", cover.kind, nameOf(side), past);
+                cover.place(withSideAt({20, 20, 280, 380}, side, pixel, past));
+                marker->set_alpha(1);
+                renderer.present(stage);
+                renderer.present(stage);
+                marker->set_alpha(0.5);
+                const bool drew = renderer.present(stage);
+                // Well past the middle, the whole marker lies beneath the cover.
+                if (past > 1) {
+                    EXPECT_FALSE(drew) << why;
+                }
+                EXPECT_TRUE(support::showsAsDrawnWhole(window, stage, "edge")) << why;
+            }
+        }
+    }
+}
+
+TEST(Renderer, LeavesOutNothingThatShowsBesideACoverOfTheWindowAHairShortOfItsEdge) {
+    Window window("Test", Window::Kind::OFFSCREEN);
+    Renderer& renderer = window.get_renderer();
+    Stage& stage = Stage::get_instance();
+    fill(stage.get_graphics(), 0xC02020, {0, 0, 480, 800});
+    const auto parent = scaledByFractions(stage);
+    // One picture that hides all drawn before it, or a band and a wall that overlap, which the cover finds.
+    const auto whole = parent->addNew<Bitmap>(pictureFile("whole.png", 480, 800, 0xFF3060A0));
+    const auto band = parent->addNew<Bitmap>(pictureFile("band.png", 480, 240, 0xFF3060A0));
+    const auto wall = parent->addNew<Bitmap>(pictureFile("wall.png", 480, 563, 0xFF806040));
+    // What the window shows once it has lost what it showed, and what a picture drawn off the screen shows.
+    const auto drawnAfresh = [&] {
+        renderer.invalidate();
+        renderer.present(stage);
+        std::vector<std::uint32_t> pixels = support::readWindow(window);
+        const BitmapDataPtr captured = renderer.capture(stage, 1);
+        pixels.insert(pixels.end(), captured->get_pixels().begin(), captured->get_pixels().end());
+        return pixels;
+    };
+    const std::array pictures{whole, band, wall};
+    // The same pixels, but not known to be opaque, so that nothing is left out beneath them.
+    const auto drawnWithoutCover = [&] {
+        std::vector<BitmapDataPtr> files;
+        for (const auto& picture : pictures) {
+            files.push_back(picture->get_bitmapData());
+            auto twin = std::make_shared<BitmapData>(files.back()->get_width(), files.back()->get_height());
+            std::ranges::copy(files.back()->get_pixels(), twin->editPixels().begin());
+            picture->set_bitmapData(twin);
+        }
+        std::vector<std::uint32_t> pixels = drawnAfresh();
+        for (std::size_t index = 0; index < pictures.size(); ++index) pictures[index]->set_bitmapData(files[index]);
+        return pixels;
+    };
+
+    const struct {
+        const char* kind;
+        std::function<void(Side, int, double)> place;
+    } covers[] = {
+        {"one picture",
+         [&](Side side, int pixel, double past) {
+             whole->set_visible(true);
+             band->set_visible(false);
+             wall->set_visible(false);
+             placeOpaquePart(*whole, withSideAt({0, 0, 480, 800}, side, pixel, past));
+         }},
+        {"a band and a wall",
+         [&](Side side, int pixel, double past) {
+             whole->set_visible(false);
+             band->set_visible(true);
+             wall->set_visible(true);
+             const Rectangle bandArea{0, 0, 480, 240}, wallArea{0, 237, 480, 563};
+             placeOpaquePart(*band, side == Side::BOTTOM ? bandArea : withSideAt(bandArea, side, pixel, past));
+             placeOpaquePart(*wall, side == Side::TOP ? wallArea : withSideAt(wallArea, side, pixel, past));
+         }},
+    };
+    for (const auto& cover : covers) {
+        for (const Side side : SIDES) {
+            const int pixel = side == Side::RIGHT ? 479 : side == Side::BOTTOM ? 799 : 0;
+            // Half a pixel past the middle, the cover reaches the window's edge.
+            for (const double past : {1e-7, 1e-5, 1e-3, -1e-3, 0.5}) {
+                const std::string why = fmt::format("{}, {}, {} past the middle", cover.kind, nameOf(side), past);
+                cover.place(side, pixel, past);
+                for (int frame = 0; frame < 3; ++frame) renderer.present(stage);
+                if (past == 0.5) {
+                    EXPECT_TRUE(stage.get_leftOutCovered()) << why;
+                }
+                const std::vector<std::uint32_t> shown = drawnAfresh(), expected = drawnWithoutCover();
+                long long differing = 0;
+                for (std::size_t index = 0; index < shown.size(); ++index) differing += shown[index] != expected[index];
+                EXPECT_EQ(differing, 0) << why;
+            }
+        }
     }
 }
 
