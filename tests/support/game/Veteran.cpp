@@ -15,6 +15,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Tweener.h"
 #include "support/game/FixtureRealm.h"
+#include "varesk/gamestate/GameStateManager.h"
 #include "varesk/skeletal/animation/WorldClock.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -109,6 +110,8 @@ void Veteran::playRound() {
 
 Veteran::Census Veteran::takeCensus() {
     traces.lines = std::vector<std::string>();  // The driver's own hoard must not count.
+    // Nor a save still on the writing thread, which holds the record and what it is about to replace.
+    (void)varesk::GameStateManager::get_instance().finishSaves();
     return {heapBytes(), platform::EventDispatcher::get_liveListenerCount(),
             static_cast<std::int64_t>(platform::Tweener::get_instance().get_count()),
             static_cast<std::int64_t>(platform::Scheduler::get_instance().get_taskCount()),
