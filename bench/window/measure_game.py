@@ -221,7 +221,7 @@ def in_front(build, game, env, screen, full_screen, other=None):
     result, clicks = {}, []
 
     def measure(name, seconds=SAMPLE_SECONDS):
-        pids = [program.pid] + [other.pid] * bool(other)
+        pids = [program.pid] + ([other.pid] if other else [])
         figures = cpu_percents(pids, seconds)
         result[f"{name}_%"] = figures[0]
         if other:
