@@ -74,8 +74,9 @@ TEST(Consent, HoldsOnlyForTheAddressesThatItWasGivenFor) {
         const char* address;  ///< One that the settings name.
         bool sent;
     } cases[] = {
-        {"the same addresses", R"({"pageViewAddress": "https://views.example", "reportAddress": "https://reports.example"})",
-         false, "https://views.example", true},
+        {"the same addresses",
+         R"({"pageViewAddress": "https://views.example", "reportAddress": "https://reports.example"})", false,
+         "https://views.example", true},
         {"one of them less", R"({"reportAddress": "https://reports.example"})", false, "https://reports.example", true},
         {"another address", R"({"reportAddress": "https://elsewhere.example"})", true, "https://elsewhere.example",
          false},

@@ -124,7 +124,9 @@ TEST(LaunchSettings, ASettingsFileOfAnotherUserIsReadOnlyWhenThePlayerNamesIt) {
         std::string reportAddress;
         const char* told;
     } cases[] = {
-        {"at the default name", {}, "",
+        {"at the default name",
+         {},
+         "",
          "settings.json belongs to user 4242, not to you, so the game starts without its settings"},
         {"named on the command line", file, "https://theirs.example",
          "settings.json belongs to user 4242, not to you. It is used since you named it."},
