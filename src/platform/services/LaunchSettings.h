@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,11 +25,14 @@ public:
     LaunchSettings();
 
     /// Applies the command line; an empty path stands for the default. The default settings file may be absent, a
-    /// named one may not. Throws Error naming the file and the fault, but never quoting a value.
+    /// named one may not. A file of another user is not read at the default name, and read with a warning when it is
+    /// named. Throws Error naming the file, the member and the fault, but never quoting a value.
     void load(const std::filesystem::path& dataFolderOption, const std::filesystem::path& settingsFileOption);
 
     /// Whether any address is set that the game would send to unasked.
     bool hasOutsideAddress() const;
+    /// Those addresses, each once, in order.
+    std::vector<std::string> outsideAddresses() const;
 
     std::filesystem::path dataFolder;
 

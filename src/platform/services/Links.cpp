@@ -2,17 +2,12 @@
 
 #include <SDL_misc.h>
 
-#include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/LaunchSettings.h"
+#include "platform/services/WebAddress.h"
 
 namespace platform {
-
-bool isWebAddress(std::string_view url) {
-    const std::string lower = toLower(url);
-    return lower.starts_with("http://") || lower.starts_with("https://");
-}
 
 void openLink(const std::string& url) {
     if (!isWebAddress(url)) return;

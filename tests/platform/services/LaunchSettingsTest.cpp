@@ -9,7 +9,6 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Singleton.h"
-#include "platform/services/Consent.h"
 #include "platform/storage/Files.h"
 #include "support/PrivateDesktop.h"
 
@@ -22,13 +21,6 @@ using testing::HasSubstr;
 void loadSettings(std::string_view text) {
     files::write(scratchFolder() / "config/corvantis/settings.json", text);
     LaunchSettings::get_instance().load({}, {});
-}
-
-bool consentIsRequired() {
-    std::vector<bool> answers;
-    Consent::get_instance().askOptInRequired([&] { answers.push_back(true); }, [&] { answers.push_back(false); });
-    EXPECT_EQ(answers.size(), 1U);
-    return answers.at(0);
 }
 
 TEST(LaunchSettings, OnlyANamedFileMustExist) {
@@ -107,8 +99,11 @@ TEST(LaunchSettings, AFaultNamesTheFileButQuotesNoValue) {
         {R"(["SECRET"])", "must be a JSON object"},
         {R"({"eventWriteKey": ["SECRET"]})", R"("eventWriteKey" must be a text)"},
         {R"({"writeKey": "SECRET"})", R"(no setting "writeKey")"},
-        {R"({"storeUrl": "file:///SECRET"})", "http or https"},
-        {R"({"soundCredit": {"url": "--SECRET"}})", "http or https"},
+        {R"({"storeUrl": "file:///SECRET"})", R"("storeUrl" must be an http or https address)"},
+        {R"({"soundCredit": {"url": "--SECRET"}})", R"("soundCredit.url" must be an http or https address)"},
+        {R"({"reportAddress": "https://"})", R"("reportAddress" must be an http or https address with a host)"},
+        {R"({"pageViewAddress": "https://SECRET.example/a b"})", R"("pageViewAddress" must be)"},
+        {R"({"appEventAddress": "https://SECRET.example/\n"})", R"("appEventAddress" must be)"},
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT([&] { loadSettings(text); },
@@ -117,16 +112,32 @@ TEST(LaunchSettings, AFaultNamesTheFileButQuotesNoValue) {
     }
 }
 
-TEST(Consent, IsAskedOnlyWhenSomethingWouldBeSentAndOnlyOnce) {
-    loadSettings(R"({"storeUrl": "https://store.example"})");
-    EXPECT_FALSE(consentIsRequired());
-    loadSettings(R"({"reportAddress": "https://reports.example"})");
-    EXPECT_TRUE(consentIsRequired());
-
-    Consent::get_instance().optIn();
-    destroySingletons();
-    LaunchSettings::get_instance().load({}, {});
-    EXPECT_FALSE(consentIsRequired());
+TEST(LaunchSettings, ASettingsFileOfAnotherUserIsReadOnlyWhenThePlayerNamesIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files of other users";
+    const std::filesystem::path file = scratchFolder() / "config/corvantis/settings.json";
+    files::write(file, R"({"reportAddress": "https://theirs.example"})");
+    constexpr uid_t INTRUDER = 4242;
+    ASSERT_EQ(chown(file.c_str(), INTRUDER, INTRUDER), 0);
+    const struct {
+        const char* why;
+        std::filesystem::path option;
+        std::string reportAddress;
+        const char* told;
+    } cases[] = {
+        {"at the default name",
+         {},
+         "",
+         "settings.json belongs to user 4242, not to you, so the game starts without its settings"},
+        {"named on the command line", file, "https://theirs.example",
+         "settings.json belongs to user 4242, not to you. It is used since you named it."},
+    };
+    for (const auto& row : cases) {
+        destroySingletons();
+        testing::internal::CaptureStderr();
+        LaunchSettings::get_instance().load({}, row.option);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(row.told)) << row.why;
+        EXPECT_EQ(LaunchSettings::get_instance().reportAddress, row.reportAddress) << row.why;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 namespace currentGame {
 
-StateCheckGDPR::StateCheckGDPR() : StateSymbolUI("StateGDPRCheck", {{"acceptButton", [this] { onAccepted(); }}}) {}
+StateCheckGDPR::StateCheckGDPR()
+    : StateSymbolUI("StateGDPRCheck",
+                    {{"acceptButton", [this] { onAccepted(); }}, {"declineButton", [this] { onDeclined(); }}}) {}
 
 void StateCheckGDPR::init(const platform::SpritePtr& container) {
     StateSymbolUI::init(container);
@@ -15,6 +17,15 @@ void StateCheckGDPR::init(const platform::SpritePtr& container) {
 
 void StateCheckGDPR::onAccepted() {
     platform::Consent::get_instance().optIn();
+    goOn();
+}
+
+void StateCheckGDPR::onDeclined() {
+    platform::Consent::get_instance().optOut();
+    goOn();
+}
+
+void StateCheckGDPR::goOn() {
     _nextState = std::make_shared<StateBoot>();
     _exitForm = NEXT_AND_DESTROY;
 }

@@ -4,7 +4,8 @@
 
 namespace currentGame {
 
-/// The consent page. Its one button opts in and goes on with the start.
+/// The consent page. The player either agrees that the game sends data to the outside addresses of its settings, or
+/// goes on with nothing sent; either answer is kept, and the start goes on.
 class StateCheckGDPR : public varesk::StateSymbolUI {
 public:
     StateCheckGDPR();
@@ -13,6 +14,8 @@ public:
 
 private:
     void onAccepted();
+    void onDeclined();
+    void goOn();
 };
 
 }  // namespace currentGame

@@ -67,6 +67,19 @@ TEST_F(BootScreens, WithAnOutsideAddressTheStartWaitsForConsent) {
     EXPECT_TRUE(driver.current<StateBoot>());
 }
 
+TEST_F(BootScreens, SendingNothingIsAnAnswerThatIsKept) {
+    platform::LaunchSettings::get_instance().reportAddress = "http://127.0.0.1:9/";
+    driver.open<StatePreBoot>();
+    driver.runFor(3);
+    driver.tap("declineButton");
+    EXPECT_FALSE(platform::Consent::get_instance().allowsSendingTo("http://127.0.0.1:9/"));
+    EXPECT_TRUE(driver.current<StateBoot>());
+
+    driver.open<StatePreBoot>();
+    driver.step();
+    EXPECT_TRUE(driver.current<StateBoot>()) << "the question is not asked again";
+}
+
 TEST_F(BootScreens, TheReportButtonSendsOneReportAndStretchesTheWait) {
     const auto reports = platform::LaunchSettings::get_instance().dataFolder / "reports";
     varesk::CrashFacade::get_instance().init();
