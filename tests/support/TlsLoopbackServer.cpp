@@ -44,7 +44,8 @@ TlsLoopbackServer::TlsLoopbackServer()
     if (std::system(made.c_str()) != 0) throw std::runtime_error("Cannot make a certificate with openssl");
     const std::string certificate = platform::files::read(_folder / "certificate.pem").value();
     platform::files::write(get_trustingBundle(), platform::files::read(SYSTEM_BUNDLE).value_or("") + certificate);
-    if (!_context || SSL_CTX_use_certificate_file(_context.get(), (_folder / "certificate.pem").c_str(), SSL_FILETYPE_PEM) != 1 ||
+    if (!_context ||
+        SSL_CTX_use_certificate_file(_context.get(), (_folder / "certificate.pem").c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(_context.get(), (_folder / "key.pem").c_str(), SSL_FILETYPE_PEM) != 1) {
         throw std::runtime_error("Cannot load the certificate");
     }

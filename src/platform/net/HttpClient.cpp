@@ -55,8 +55,7 @@ struct Authorities {
 /// handle and its answer; `onDone` belongs to the game's thread alone.
 class Transfer {
 public:
-    Transfer(HttpRequest request, HttpClient::Callback callback, const Authorities& authorities,
-             AnswerBudget& budget)
+    Transfer(HttpRequest request, HttpClient::Callback callback, const Authorities& authorities, AnswerBudget& budget)
         : onDone(std::move(callback)), _answer(budget), _keepsAnswer(onDone != nullptr) {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);

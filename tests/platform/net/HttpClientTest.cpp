@@ -48,6 +48,10 @@ TEST(HttpClient, ReportsEveryKindOfFailure) {
     EXPECT_THAT(fetch({"file:///etc/passwd"}).error, HasSubstr("protocol"));
     const std::string closedPort = LoopbackServer().url();
     EXPECT_THAT(fetch({closedPort}).error, HasSubstr("connect"));
+    for (const char* elsewhere : {"file:///etc/passwd", "ftp://127.0.0.1/", "gopher://127.0.0.1/"}) {
+        const LoopbackServer redirecting(302, "", fmt::format("Location: {}\r\n", elsewhere));
+        EXPECT_THAT(fetch({redirecting.url()}).error, HasSubstr("protocol")) << elsewhere;
+    }
     const HttpResponse endless = fetch({tooLarge.url()});
     EXPECT_EQ(endless.status, 0);
     EXPECT_EQ(endless.error, "The answer is too large");
@@ -77,8 +81,9 @@ TEST(AnswerBudget, HoldsEachAnswerToItsShareAndAllTogetherToTheWhole) {
     std::vector<std::unique_ptr<AnswerBudget::Text>> answers;
     for (int index = 0; index < 5; ++index) {
         answers.push_back(std::make_unique<AnswerBudget::Text>(budget));
-        EXPECT_EQ(answers.back()->append(chunk.data(), chunk.size()) && answers.back()->append(chunk.data(), chunk.size()),
-                  index < 4)
+        EXPECT_EQ(
+            answers.back()->append(chunk.data(), chunk.size()) && answers.back()->append(chunk.data(), chunk.size()),
+            index < 4)
             << "answer " << index;
         EXPECT_FALSE(answers.back()->append("y", 1)) << "beyond its share";
     }
