@@ -32,8 +32,11 @@ std::optional<LoopbackServer::Request> readRequest(int connection) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(int status, std::string body)
-    : _status(status), _body(std::move(body)), _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackServer::LoopbackServer(int status, std::string body, std::string headers)
+    : _status(status),
+      _body(std::move(body)),
+      _headers(std::move(headers)),
+      _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     setenv("no_proxy", "127.0.0.1", 1);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -66,8 +69,8 @@ void LoopbackServer::serve() {
         if (!request) continue;
         const std::scoped_lock lock(_mutex);
         _requests.push_back(*request);
-        const std::string answer = fmt::format("HTTP/1.1 {} X\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                               _status, _body.size(), _body);
+        const std::string answer = fmt::format("HTTP/1.1 {} X\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
+                                               _status, _headers, _body.size(), _body);
         send(connection.get(), answer.data(), answer.size(), MSG_NOSIGNAL);
     }
 }

@@ -18,8 +18,8 @@ public:
         std::string body;
     };
 
-    /// A status of 0 accepts requests and never answers.
-    explicit LoopbackServer(int status = 200, std::string body = "thanks");
+    /// A status of 0 accepts requests and never answers. `headers` are lines that end in "\r\n".
+    explicit LoopbackServer(int status = 200, std::string body = "thanks", std::string headers = "");
     ~LoopbackServer();
 
     std::string url(const std::string& path = "/") const;
@@ -30,6 +30,7 @@ private:
 
     int _status;
     std::string _body;
+    std::string _headers;
     platform::FileDescriptor _socket;
     int _port = 0;
     mutable std::mutex _mutex;

@@ -10,7 +10,8 @@ class StackTrace {
 public:
     StackTrace();
 
-    /// One line a call, innermost first: the binary and the offset in it, which `addr2line` turns into a function.
+    /// One line a call, innermost first: the name of the binary, without its folder, and the offset in it, which
+    /// `addr2line -e` on that binary turns into a function.
     std::string toString() const;
 
 private:

@@ -16,8 +16,11 @@
 #include "platform/services/Consent.h"
 #include "platform/services/DateText.h"
 #include "platform/services/LaunchSettings.h"
+#include "platform/services/Notices.h"
+#include "platform/services/PlayersFolders.h"
 #include "platform/services/ZipArchive.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/Place.h"
+#include "platform/storage/PrivateFiles.h"
 #include "platform/storage/StorageError.h"
 
 namespace platform {
@@ -66,10 +69,11 @@ void CrashReporter::report(std::string_view kind, const std::exception& error, C
     trace("MESSAGE = {}", text);
 
     const std::string archive = zipOneFile("_error", text, wallTime());
-    const bool kept = keep(archive);
+    const Kept kept = keep(archive);
+    if (kept == Kept::IN_OTHERS_FOLDER) return;
     if (Consent::get_instance().allowsSendingTo(LaunchSettings::get_instance().reportAddress)) {
         post(archive, std::move(onComplete));
-    } else if (kept && onComplete) {
+    } else if (kept == Kept::YES && onComplete) {
         delayedCall(_scope, 0, [onComplete = std::move(onComplete)] { onComplete(""); });
     }
 }
@@ -85,7 +89,8 @@ std::string CrashReporter::describe(std::string_view kind, const std::exception&
     std::error_code ignored;
 
     std::string text = systemData() + rule;
-    text += "\nfilename:\t" + std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+    // The program's name alone: its folder may be in the player's home, which names them.
+    text += "\nfilename:\t" + std::filesystem::read_symlink("/proc/self/exe", ignored).filename().string();
     text += "\npackage:\t" + LaunchSettings::get_instance().appPackage;
     text += "\nversion:\t" CORVANTIS_VERSION;
     text += "\nsess. ID:\t" + runIdentifier(_startedAtWallTime);
@@ -93,19 +98,27 @@ std::string CrashReporter::describe(std::string_view kind, const std::exception&
     text += "\ncrashed:\t" + dateText(wallTime(), DATE_PATTERN);
     text += fmt::format("\nduration:\t{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
     text += fmt::format("\nerror:\t\t{} {} ", trim(stackLines[0]), trim(stackLines[1]));
-    return text + "\nstack:\n" + stack + "\n";
+    // An error's message names the files that it concerns.
+    return hidePlayersFolders(text + "\nstack:\n" + stack + "\n");
 }
 
-bool CrashReporter::keep(const std::string& archive) const {
+CrashReporter::Kept CrashReporter::keep(const std::string& archive) const {
     const std::filesystem::path folder = LaunchSettings::get_instance().dataFolder / "reports";
-    const std::filesystem::path file = files::unusedName(folder, dateText(wallTime(), "report-%Y%m%d-%H%M%S"), "zip");
     try {
-        files::write(file, archive);
-        printLine(fmt::format("A report was written to {}", file.string()));
-        return true;
+        const files::KeptFile kept =
+            files::keepPrivately(folder, dateText(wallTime(), "report-%Y%m%d-%H%M%S"), "zip", archive);
+        if (kept.otherOwner) {
+            Notices::get_instance().warn(
+                fmt::format("The report was neither kept nor sent: {} belongs to {}, not to you, and it would "
+                            "hold your saved game.",
+                            folder.string(), files::userName(*kept.otherOwner)));
+            return Kept::IN_OTHERS_FOLDER;
+        }
+        printLine(fmt::format("A report was written to {}", kept.file.string()));
+        return Kept::YES;
     } catch (const StorageError& error) {
         printLine(error.what());
-        return false;
+        return Kept::NO;
     }
 }
 

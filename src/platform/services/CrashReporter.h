@@ -9,8 +9,10 @@
 
 namespace platform {
 
-/// Turns errors into zipped text reports. A report is kept in `reports/` of the data folder, and posted when the
-/// report address is set and the player has consented. Of the uncaught errors only the first of a run is reported.
+/// Turns errors into zipped text reports. A report is kept in `reports/` of the data folder, which only the player may
+/// read, and posted when the report address is set and the player has consented. It names no folder of the player's.
+/// A `reports/` of another user gets nothing, and then nothing is posted either. Of the uncaught errors only the first
+/// of a run is reported.
 class CrashReporter {
 public:
     /// Gets the report's text and returns it with whatever the application wants to add.
@@ -24,8 +26,10 @@ public:
     void report(std::string_view kind, const std::exception& error, Completion onComplete = nullptr);
 
 private:
+    enum class Kept { YES, NO, IN_OTHERS_FOLDER };
+
     std::string describe(std::string_view kind, const std::exception& error) const;
-    bool keep(const std::string& archive) const;
+    Kept keep(const std::string& archive) const;
     void post(const std::string& archive, Completion onComplete);
 
     CustomData _customData;

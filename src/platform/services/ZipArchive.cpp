@@ -1,5 +1,6 @@
 #include "platform/services/ZipArchive.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <memory>
@@ -27,8 +28,12 @@ std::string zipOneFile(const std::string& name, std::string_view content, std::i
     zip_source_keep(output.get());
     const bool added = zip_file_add(archive, name.c_str(), entry.get(), 0) == 0;
     if (added) zip_source_keep(entry.get());
+    // The entry unpacks as a file that only the player may read, as the file that it came from was.
+    constexpr zip_uint32_t PRIVATE_FILE = (S_IFREG | 0600) << 16;
     const bool closed = added && zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0) == 0 &&
-                        zip_file_set_mtime(archive, 0, wallTime / 1000, 0) == 0 && zip_close(archive) == 0;
+                        zip_file_set_mtime(archive, 0, wallTime / 1000, 0) == 0 &&
+                        zip_file_set_external_attributes(archive, 0, 0, ZIP_OPSYS_UNIX, PRIVATE_FILE) == 0 &&
+                        zip_close(archive) == 0;
     if (!closed) zip_discard(archive);
 
     zip_stat_t status;
