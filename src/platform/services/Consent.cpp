@@ -3,6 +3,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Trace.h"
 #include "platform/services/LaunchSettings.h"
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 
@@ -28,6 +29,7 @@ void Consent::askOptInRequired(const std::function<void()>& onRequired,
 void Consent::optIn() {
     _givenInThisRun = true;
     try {
+        DataFolderClaim::holdFor(consentFile());
         files::write(consentFile(), "You agreed that the game may send data. Delete this file to take that back.\n");
     } catch (const StorageError& error) {
         trace("The consent will be asked for again. {}", error.what());

@@ -17,6 +17,7 @@
 #include "platform/services/DateText.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/services/ZipArchive.h"
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 
@@ -100,6 +101,7 @@ bool CrashReporter::keep(const std::string& archive) const {
     const std::filesystem::path folder = LaunchSettings::get_instance().dataFolder / "reports";
     const std::filesystem::path file = files::unusedName(folder, dateText(wallTime(), "report-%Y%m%d-%H%M%S"), "zip");
     try {
+        DataFolderClaim::holdFor(file);
         files::write(file, archive);
         printLine(fmt::format("A report was written to {}", file.string()));
         return true;
