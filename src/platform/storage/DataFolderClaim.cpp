@@ -88,9 +88,8 @@ void DataFolderClaim::holdTargetOf(const fs::path& file) {
     if (!folder || holds(folder)) return;
     // Any failure but EWOULDBLOCK means a file system without locks, on which the game should still run.
     if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw StorageError("{} is already running on {}, the folder of {}, where {} leads",
-                           LaunchSettings::APPLICATION_NAME, place->path.parent_path().string(), place->path.string(),
-                           file.string());
+        throw StorageError("{} is already running on the folder {}, which holds what {} leads to",
+                           LaunchSettings::APPLICATION_NAME, place->path.parent_path().string(), file.string());
     }
     _targets.insert_or_assign(file, std::move(folder));
 }
