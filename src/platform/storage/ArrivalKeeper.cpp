@@ -1,8 +1,5 @@
 #include "platform/storage/ArrivalKeeper.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -13,8 +10,6 @@ ArrivalKeeper::ArrivalKeeper(std::filesystem::path file, std::optional<std::stri
 }
 
 std::optional<std::filesystem::path> ArrivalKeeper::keepIfArrived(const files::Replaced& replaced) {
-    struct stat status {};
-    if (::fstatat(replaced.folder, replaced.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
     std::optional<std::string> bytes = files::readReplaced(replaced);
     if (!bytes || std::ranges::find(_own, *bytes) != _own.end()) return std::nullopt;
     std::filesystem::path kept = files::keepReplaced(replaced, _file, EXTENSION);

@@ -360,7 +360,12 @@ fs::path keepCopy(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path keepReplaced(const Replaced& replaced, const fs::path& file, std::string_view extension) {
-    const FileDescriptor folder = openFolder(file.parent_path(), "write", false);
+    // Beside the file in the folder that the write holds, unless the file is a link that leads elsewhere.
+    const FileDescriptor folder =
+        replaced.path.lexically_normal() == file.lexically_normal()
+            ? FileDescriptor(::openat(replaced.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+            : openFolder(file.parent_path(), "write", false);
+    if (!folder) fail("keep", replaced.path);
     const std::string stem = file.filename().string();
     for (int number = 1;; ++number) {
         const fs::path kept = numberedName(file.parent_path(), stem, extension, number);

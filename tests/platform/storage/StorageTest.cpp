@@ -1200,29 +1200,33 @@ TEST(Storage, ARecordThatTookTheSavesPlaceDuringPlayIsKeptBesideItBeforeASaveRep
     const auto laptops = [](const char* version) {
         return fmt::format(R"({{"payload":"the laptop's play","version":"{}"}})", version);
     };
+    const fs::perms PRIVATE = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::path synced = inDataFolder("slot.json").parent_path().parent_path() / "synced";
     const struct {
         const char* why;
         bool fileAtStart;
         std::string arriving;  ///< Empty: a copy of the game's own last save comes back.
         fs::perms mode;
+        bool linked = false;  ///< The save links into a synced folder, where the record arrives.
     } cases[] = {
-        {"this version's", true, laptops(RUNNING), fs::perms::owner_read | fs::perms::owner_write},
-        {"an earlier version's", true, laptops("0.2.4"),
-         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
-        {"one from before the version mark", true, R"({"payload":"the laptop's play"})",
-         fs::perms::owner_read | fs::perms::owner_write},
-        {"one that arrives before a fresh start's first save", false, laptops(RUNNING),
-         fs::perms::owner_read | fs::perms::owner_write},
-        {"the game's own last save, copied back by the sync tool", true, "",
-         fs::perms::owner_read | fs::perms::owner_write},
+        {"this version's", true, laptops(RUNNING), PRIVATE},
+        {"an earlier version's", true, laptops("0.2.4"), PRIVATE | fs::perms::group_read},
+        {"one from before the version mark", true, R"({"payload":"the laptop's play"})", PRIVATE},
+        {"one that arrives before a fresh start's first save", false, laptops(RUNNING), PRIVATE},
+        {"one that arrives where the save links to", true, laptops(RUNNING), PRIVATE | fs::perms::others_read, true},
+        {"the game's own last save, copied back by the sync tool", true, "", PRIVATE},
     };
     for (const bool inBackground : {false, true}) {
         for (const auto& row : cases) {
             SCOPED_TRACE(fmt::format("{}, {}", row.why, inBackground ? "in the background" : "waiting for the disk"));
             destroySingletons();
-            fs::remove_all(inDataFolder(""));
-            fs::create_directories(inDataFolder(""));
-            if (row.fileAtStart) files::write(inDataFolder("slot.json"), R"({"payload":"loaded","version":"0.2.9"})");
+            for (const fs::path& folder : {inDataFolder(""), synced}) {
+                fs::remove_all(folder);
+                fs::create_directories(folder);
+            }
+            const fs::path arrivesAt = row.linked ? synced / "save.json" : inDataFolder("slot.json");
+            if (row.linked) fs::create_symlink(arrivesAt, inDataFolder("slot.json"));
+            if (row.fileAtStart) files::write(arrivesAt, R"({"payload":"loaded","version":"0.2.9"})");
             StorageSlot slot(SlotFiles::read("slot", RUNNING), "saved game");
             const auto save = [&](const char* payload) {
                 slot.set("payload", payload);
@@ -1235,16 +1239,17 @@ TEST(Storage, ARecordThatTookTheSavesPlaceDuringPlayIsKeptBesideItBeforeASaveRep
             }
 
             // A sync tool renames another machine's record over the save.
-            const std::string arriving = row.arriving.empty() ? *files::read(inDataFolder("slot.json")) : row.arriving;
-            files::write(inDataFolder("arriving"), arriving);
-            fs::permissions(inDataFolder("arriving"), row.mode);
-            fs::rename(inDataFolder("arriving"), inDataFolder("slot.json"));
+            const std::string arriving = row.arriving.empty() ? *files::read(arrivesAt) : row.arriving;
+            files::write(synced / "arriving", arriving);
+            fs::permissions(synced / "arriving", row.mode);
+            fs::rename(synced / "arriving", arrivesAt);
             testing::internal::CaptureStderr();
             ASSERT_TRUE(save("played on"));
             driver.step();
             const std::string told = testing::internal::GetCapturedStderr();
             EXPECT_EQ(Value::fromJson(*files::read(inDataFolder("slot.json"))).find("payload")->toJson(),
                       "\"played on\"");
+            EXPECT_EQ(fs::is_symlink(inDataFolder("slot.json")), row.linked);
 
             if (row.arriving.empty()) {
                 EXPECT_EQ(namesEndingIn(".arrived"), std::vector<std::string>{}) << "the game's own save was kept";
@@ -1264,8 +1269,8 @@ TEST(Storage, ARecordThatTookTheSavesPlaceDuringPlayIsKeptBesideItBeforeASaveRep
             ASSERT_TRUE(save("played on more"));
             ASSERT_TRUE(save("and more"));
             EXPECT_EQ(namesEndingIn(".arrived"), std::vector<std::string>{"slot.json.arrived"});
-            files::write(inDataFolder("arriving"), laptops("0.2.8"));
-            fs::rename(inDataFolder("arriving"), inDataFolder("slot.json"));
+            files::write(synced / "arriving", laptops("0.2.8"));
+            fs::rename(synced / "arriving", arrivesAt);
             ASSERT_TRUE(save("and more again"));
             EXPECT_EQ(files::read(inDataFolder("slot.json-2.arrived")), laptops("0.2.8"));
             EXPECT_EQ(files::read(kept), arriving);
