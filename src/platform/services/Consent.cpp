@@ -6,6 +6,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Trace.h"
 #include "platform/services/LaunchSettings.h"
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 
@@ -56,6 +57,7 @@ void Consent::answer(bool given) {
     // The settings refuse an address with a line break, so each takes one line.
     for (const std::string& address : addresses) text += std::string(ADDRESS) + address + "\n";
     try {
+        DataFolderClaim::holdFor(consentFile());
         files::write(consentFile(), text);
         _unkept.reset();
     } catch (const StorageError& error) {

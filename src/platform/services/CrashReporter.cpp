@@ -19,6 +19,7 @@
 #include "platform/services/Notices.h"
 #include "platform/services/PlayersFolders.h"
 #include "platform/services/ZipArchive.h"
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Place.h"
 #include "platform/storage/PrivateFiles.h"
 #include "platform/storage/StorageError.h"
@@ -105,6 +106,7 @@ std::string CrashReporter::describe(std::string_view kind, const std::exception&
 CrashReporter::Kept CrashReporter::keep(const std::string& archive) const {
     const std::filesystem::path folder = LaunchSettings::get_instance().dataFolder / "reports";
     try {
+        DataFolderClaim::holdFor(folder);
         const files::KeptFile kept =
             files::keepPrivately(folder, dateText(wallTime(), "report-%Y%m%d-%H%M%S"), "zip", archive);
         if (kept.otherOwner) {

@@ -9,6 +9,7 @@
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/LaunchSettings.h"
 #include "platform/services/Notices.h"
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 
@@ -20,6 +21,7 @@ std::string savePicture(const BitmapData& picture) {
     const std::filesystem::path folder = LaunchSettings::get_instance().dataFolder / "shared";
     const std::filesystem::path file = files::unusedName(folder, dateText(wallTime(), "picture-%Y%m%d-%H%M%S"), "png");
     try {
+        DataFolderClaim::holdFor(file);
         files::write(file, picture.encodePng());
         return "The picture is saved in " + folder.string();
     } catch (const StorageError& error) {

@@ -6,10 +6,12 @@
 
 namespace platform {
 
-FileWriter::FileWriter(std::filesystem::path file, std::filesystem::path backup, std::string version)
+FileWriter::FileWriter(std::filesystem::path file, std::filesystem::path backup, Start start)
     : _file(std::move(file)),
       _backup(std::move(backup)),
-      _check(version.empty() ? std::nullopt : std::optional<LaterVersionCheck>(std::move(version))),
+      _check(start.version.empty() ? std::nullopt : std::optional<LaterVersionCheck>(std::move(start.version))),
+      _beforeEachWrite(std::move(start.beforeEachWrite)),
+      _arrivals(_file, std::move(start.found)),
       _thread([this](const std::stop_token& stopToken) { run(stopToken); }) {}
 
 FileWriter::~FileWriter() = default;
@@ -43,23 +45,37 @@ void FileWriter::run(const std::stop_token& stopToken) {
         Outcome outcome = write(value);
         lock.lock();
         _settled = taken;
+        // Where a file was kept is told even when a later outcome comes before anybody takes this one.
+        if (_outcome) outcome.kept.insert(outcome.kept.begin(), _outcome->kept.begin(), _outcome->kept.end());
         _outcome = std::move(outcome);
         _changed.notify_all();
     }
 }
 
-FileWriter::Outcome FileWriter::write(const Value& value) const {
+FileWriter::Outcome FileWriter::write(const Value& value) {
+    Outcome outcome;
+    std::string text;
+    const auto check = [&](const files::Replaced& file, const std::optional<files::Replaced>& backup) {
+        if (_check) {
+            _check->refuseToReplace(file);
+            if (backup) _check->refuseToReplace(*backup);
+        }
+        if (auto kept = _arrivals.keepIfArrived(file)) outcome.kept.push_back(std::move(*kept));
+    };
     try {
-        files::write(_file, value.toJson(), _backup, [this](const std::filesystem::path& replaced) {
-            if (_check) _check->refuseToReplace(replaced);
-        });
-        return {};
+        text = value.toJson();
+        if (_beforeEachWrite) _beforeEachWrite();
+        files::write(_file, text, _backup, check);
+        _arrivals.wrote(std::move(text), true);
     } catch (const LaterVersionError& error) {
-        return {error.what(), true};
+        outcome.refusal = error.what();
+        outcome.isLaterVersion = true;
     } catch (const std::exception& error) {
         // Nothing may escape this thread. The old file is whole whatever went wrong, so it is a refusal like any other.
-        return {error.what()};
+        outcome.refusal = error.what();
+        if (!text.empty()) _arrivals.wrote(std::move(text), false);
     }
+    return outcome;
 }
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Place.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/TemporaryFile.h"
@@ -45,24 +44,27 @@ void refuseOdd(std::string_view action, const fs::path& file, const fs::path& pa
     }
 }
 
-/// Opens what `place` names for `action` on `file`, but only as a regular file. A pipe, socket or device is refused
-/// before it is opened, and again after, should one have taken its place meanwhile; the open never waits for another
-/// process, and never follows a link put there since the place was found. Gives a closed descriptor when the open
-/// itself fails, with errno set.
-FileDescriptor openRegular(std::string_view action, const fs::path& file, const Place& place, int flags) {
+/// Opens `name` in `folder` (which is at `path`) for `action` on `file`, but only as a regular file. A pipe, socket or
+/// device is refused before it is opened, and again after, should one have taken its place meanwhile; the open never
+/// waits for another process, and never follows a link put there since the folder was found. Gives a closed descriptor
+/// when the open itself fails, with errno set.
+FileDescriptor openRegular(std::string_view action, const fs::path& file, int folder, const std::string& name,
+                           const fs::path& path, int flags) {
     struct stat status {};
-    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        !S_ISLNK(status.st_mode)) {
-        refuseOdd(action, file, place.path, status.st_mode);
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(status.st_mode)) {
+        refuseOdd(action, file, path, status.st_mode);
     }
-    FileDescriptor opened(
-        ::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor opened(::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!opened) return opened;
     if (::fstat(opened.get(), &status) != 0) fail(action, file);
-    refuseOdd(action, file, place.path, status.st_mode);
+    refuseOdd(action, file, path, status.st_mode);
     // Reads and writes of a regular file never wait anyway; the flag is dropped so that they behave as usual.
     ::fcntl(opened.get(), F_SETFL, ::fcntl(opened.get(), F_GETFL) & ~O_NONBLOCK);
     return opened;
+}
+
+FileDescriptor openRegular(std::string_view action, const fs::path& file, const Place& place, int flags) {
+    return openRegular(action, file, place.folder.get(), place.name, place.path, flags);
 }
 
 /// Whether anything has the name, a link that leads nowhere included.
@@ -71,14 +73,20 @@ bool isTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-std::string readAll(const FileDescriptor& opened, const fs::path& file) {
+/// The file's bytes; nothing once there are more than `most`, of which no more are read.
+std::optional<std::string> readAtMost(const FileDescriptor& opened, const fs::path& file, std::size_t most) {
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = ::read(opened.get(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) fail("read", file);
         if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > most) return std::nullopt;
     }
     return bytes;
+}
+
+std::string readAll(const FileDescriptor& opened, const fs::path& file) {
+    return *readAtMost(opened, file, std::string().max_size());
 }
 
 /// Where a write of `file` goes: to what it links to, if it is a link. Players link a save into a synced folder, and
@@ -96,8 +104,9 @@ Place placeOfWrite(const fs::path& file) {
     if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISLNK(status.st_mode)) refuseOdd("write", file, place.path, status.st_mode);
         if (!isTrusted(status.st_uid)) {
-            throw StorageError("Cannot write {}: {} belongs to {}, not to you, so it is not replaced", file.string(),
-                               place.path.string(), userName(status.st_uid));
+            throw StorageError("Cannot write {}: {} belongs to {}, not to you, so it is not replaced.{}", file.string(),
+                               place.path.string(), userName(status.st_uid),
+                               wayAround(place.folder.get(), status.st_uid));
         }
     }
     return place;
@@ -164,24 +173,32 @@ std::optional<std::string> stageBackup(const Place& file, const FileDescriptor& 
     return std::nullopt;
 }
 
-/// Gives the file a second name rather than moving it, so that there is no moment without it. Failing to keep a
-/// backup is no reason to refuse the new data, and neither is a backup's name that another user took: that file is
-/// theirs, and stays. Gives the backup's folder, to be synced.
-std::optional<FileDescriptor> keepAs(const Place& file, const fs::path& backup) {
-    std::optional<FileDescriptor> folder;
+/// The folder of the backup of `file`, opened once for the whole write, so that what is checked and what is replaced
+/// are in one folder whatever is renamed meanwhile. Nothing when it cannot be opened: failing to keep a backup is no
+/// reason to refuse the new data.
+std::optional<FileDescriptor> openBackupFolder(const fs::path& file, const Place& target, const fs::path& backup) {
+    if (backup.empty()) return std::nullopt;
+    if (!target.linked && backup.parent_path() == file.parent_path()) {
+        FileDescriptor opened(::openat(target.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (opened) return opened;
+    }
     try {
-        folder.emplace(openFolder(backup.parent_path(), "write", true));
+        return openFolder(backup.parent_path(), "write", true);
     } catch (const StorageError&) {
         return std::nullopt;
     }
-    const std::string name = backup.filename().string();
-    if (isOthers(*folder, name)) return folder;
-    removeLeftoversOf(folder->get(), name);
-    const std::optional<std::string> staged = stageBackup(file, *folder, name);
-    if (staged && ::renameat(folder->get(), staged->c_str(), folder->get(), name.c_str()) != 0) {
-        ::unlinkat(folder->get(), staged->c_str(), 0);
+}
+
+/// Gives the file a second name in `folder` rather than moving it, so that there is no moment without it. Failing to
+/// keep a backup is no reason to refuse the new data, and neither is a backup's name that another user took: that file
+/// is theirs, and stays.
+void keepAs(const Place& file, const FileDescriptor& folder, const std::string& name) {
+    if (isOthers(folder, name)) return;
+    removeLeftoversOf(folder.get(), name);
+    const std::optional<std::string> staged = stageBackup(file, folder, name);
+    if (staged && ::renameat(folder.get(), staged->c_str(), folder.get(), name.c_str()) != 0) {
+        ::unlinkat(folder.get(), staged->c_str(), 0);
     }
-    return folder;
 }
 
 bool isSameFolder(const FileDescriptor& one, const FileDescriptor& other) {
@@ -191,13 +208,15 @@ bool isSameFolder(const FileDescriptor& one, const FileDescriptor& other) {
            first.st_ino == second.st_ino;
 }
 
-/// Lets the writer's check see what the write would replace, and refuse it; a refused write leaves no temporary file.
+/// Lets the writer's check see what the write would replace, where it would replace it, and refuse it; a refused write
+/// leaves no temporary file.
 void checkBeforeReplacing(const ReplaceCheck& checkReplaced, const Place& target, const fs::path& backup,
-                          const TemporaryFile& temporary) {
+                          const std::optional<FileDescriptor>& backupFolder, const TemporaryFile& temporary) {
     if (!checkReplaced) return;
     try {
-        checkReplaced(target.path);
-        if (!backup.empty()) checkReplaced(backup);
+        std::optional<Replaced> replacedBackup;
+        if (backupFolder) replacedBackup = Replaced{backupFolder->get(), backup.filename().string(), backup};
+        checkReplaced(Replaced{target.folder.get(), target.name, target.path}, replacedBackup);
     } catch (...) {
         ::unlinkat(target.folder.get(), temporary.name.c_str(), 0);
         throw;
@@ -207,7 +226,6 @@ void checkBeforeReplacing(const ReplaceCheck& checkReplaced, const Place& target
 /// Replaces `file` as write() does; a file made new takes `newMode` when one is given.
 void replace(const fs::path& file, std::string_view bytes, const fs::path& backup, std::optional<mode_t> newMode,
              const ReplaceCheck& checkReplaced) {
-    DataFolderClaim::holdFor(file);
     const Place target = placeOfWrite(file);
     const int folder = target.folder.get();
     // Before the new one is made, so that a full disk has the room that they took.
@@ -216,10 +234,10 @@ void replace(const fs::path& file, std::string_view bytes, const fs::path& backu
     const std::optional<TemporaryFile> temporary = createWithMode(folder, target.name, oldMode ? oldMode : newMode);
     if (!temporary) fail("write", file);
 
+    const std::optional<FileDescriptor> backupFolder = openBackupFolder(file, target, backup);
     const bool written = writeAndSync(temporary->descriptor, bytes);
-    if (written) checkBeforeReplacing(checkReplaced, target, backup, *temporary);
-    std::optional<FileDescriptor> backupFolder;
-    if (written && !backup.empty()) backupFolder = keepAs(target, backup);
+    if (written) checkBeforeReplacing(checkReplaced, target, backup, backupFolder, *temporary);
+    if (written && backupFolder) keepAs(target, *backupFolder, backup.filename().string());
     // Renamed within the folder found, whatever has been renamed on the path since.
     if (!written || ::renameat(folder, temporary->name.c_str(), folder, target.name.c_str()) != 0) {
         const int code = errno;
@@ -234,26 +252,33 @@ void replace(const fs::path& file, std::string_view bytes, const fs::path& backu
 
 /// Reads `file`; with `ownOnly`, not when it is another user's.
 OwnFile readFound(const fs::path& file, bool ownOnly) {
+    OwnFile found;
     const Place place = findPlace(file, "read");
     // A link that leads nowhere is no missing file: what it led to may be on a drive that is away, and a game started
     // afresh would replace it once the drive is back.
     const auto missing = [&] {
-        if (!place.linked) return OwnFile{};
+        if (!place.linked) return found;
         throw StorageError("Cannot read {}: it links to {}, which does not exist", file.string(), place.path.string());
     };
     // A folder on the way that is a file (ENOTDIR) leaves no room for the file either.
     if (place.error == ENOENT || place.error == ENOTDIR) return missing();
     if (place.error) fail("read", place.path, place.error);
     struct stat status {};
+    const auto othersFile = [&] {
+        found.otherOwner = status.st_uid;
+        found.wayAround = wayAround(place.folder.get(), status.st_uid);
+        return found;
+    };
     const auto isAnotherUsers = [&] { return ownOnly && !isTrusted(status.st_uid); };
     if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && isAnotherUsers()) {
-        return {std::nullopt, status.st_uid};
+        return othersFile();
     }
     const FileDescriptor opened = openRegular("read", file, place, O_RDONLY);
     if (!opened && errno == ENOENT) return missing();
     if (!opened || ::fstat(opened.get(), &status) != 0) fail("read", file);
-    if (isAnotherUsers()) return {std::nullopt, status.st_uid};  // Put there since it was looked at.
-    return {readAll(opened, file), std::nullopt};
+    if (isAnotherUsers()) return othersFile();  // Put there since it was looked at.
+    found.bytes = readAll(opened, file);
+    return found;
 }
 
 constexpr std::string_view DAMAGED = "damaged";
@@ -272,6 +297,22 @@ std::optional<std::string> read(const fs::path& file) {
 
 OwnFile readOwn(const fs::path& file) {
     return readFound(file, true);
+}
+
+std::optional<std::string> readReplaced(const Replaced& replaced) {
+    try {
+        struct stat status {};
+        if (::fstatat(replaced.folder, replaced.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode) || !isTrusted(status.st_uid)) {
+            return std::nullopt;
+        }
+        const FileDescriptor opened =
+            openRegular("read", replaced.path, replaced.folder, replaced.name, replaced.path, O_RDONLY);
+        if (!opened || ::fstat(opened.get(), &status) != 0 || !isTrusted(status.st_uid)) return std::nullopt;
+        return readAtMost(opened, replaced.path, LARGEST_RECORD);
+    } catch (const StorageError&) {
+        return std::nullopt;
+    }
 }
 
 void write(const fs::path& file, std::string_view bytes, const fs::path& backup, const ReplaceCheck& checkReplaced) {
@@ -315,6 +356,34 @@ fs::path keepCopy(const fs::path& file, std::string_view bytes) {
             if (readOwn(candidate).bytes == bytes) return candidate;
         } catch (const StorageError&) {
         }
+    }
+}
+
+fs::path keepReplaced(const Replaced& replaced, const fs::path& file, std::string_view extension) {
+    // Beside the file in the folder that the write holds, unless the file is a link that leads elsewhere.
+    const FileDescriptor folder =
+        replaced.path.lexically_normal() == file.lexically_normal()
+            ? FileDescriptor(::openat(replaced.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+            : openFolder(file.parent_path(), "write", false);
+    if (!folder) fail("keep", replaced.path);
+    const std::string stem = file.filename().string();
+    for (int number = 1;; ++number) {
+        const fs::path kept = numberedName(file.parent_path(), stem, extension, number);
+        const std::string name = kept.filename().string();
+        // A link never replaces what has the name already, so a taken name passes on to the next number.
+        if (::linkat(replaced.folder, replaced.name.c_str(), folder.get(), name.c_str(), 0) == 0) return kept;
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT) fail("keep", replaced.path);
+        // No hard links here, or across the folders of a linked file: a copy with the file's mode, made anew.
+        const FileDescriptor original =
+            openRegular("keep", replaced.path, replaced.folder, replaced.name, replaced.path, O_RDONLY);
+        struct stat status {};
+        if (!original || ::fstat(original.get(), &status) != 0) fail("keep", replaced.path);
+        const std::optional<std::string> bytes = readAtMost(original, replaced.path, LARGEST_RECORD);
+        if (!bytes) fail("keep", replaced.path, EFBIG);
+        if (isTaken(kept)) continue;
+        replace(kept, *bytes, {}, status.st_mode & 07777, {});
+        return kept;
     }
 }
 

@@ -1,9 +1,8 @@
 #include "platform/storage/LaterVersionCheck.h"
 
 #include "platform/services/LaunchSettings.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/SlotFiles.h"
 #include "platform/storage/Value.h"
+#include "platform/storage/VersionEntry.h"
 
 namespace platform {
 namespace {
@@ -26,7 +25,7 @@ void LaterVersionCheck::refuseLater(std::string_view action, const std::filesyst
     } catch (const Error&) {
         return;
     }
-    const Value* mark = entries.as<Value::Object>() ? entries.find(SlotFiles::VERSION_ENTRY) : nullptr;
+    const Value* mark = entries.as<Value::Object>() ? entries.find(VERSION_ENTRY) : nullptr;
     if (!mark) return;
     const std::string_view name = LaunchSettings::APPLICATION_NAME;
     const std::string* text = mark->as<std::string>();
@@ -45,15 +44,9 @@ void LaterVersionCheck::refuseLater(std::string_view action, const std::filesyst
     }
 }
 
-void LaterVersionCheck::refuseToReplace(const std::filesystem::path& file) const {
-    std::optional<std::string> bytes;
-    try {
-        // Another user's file at the name is never replaced, so it may not stop the write either.
-        bytes = files::readOwn(file).bytes;
-    } catch (const StorageError&) {
-        return;
-    }
-    if (bytes) refuseLater("replace", file, *bytes);
+void LaterVersionCheck::refuseToReplace(const files::Replaced& file) const {
+    // Another user's file at the name is never replaced, so it may not stop the write either.
+    if (const std::optional<std::string> bytes = files::readReplaced(file)) refuseLater("replace", file.path, *bytes);
 }
 
 }  // namespace platform

@@ -54,11 +54,14 @@ fs::path remainder(const std::deque<Step>& steps) {
 
 /// What the link opened as `link` says, once its owner has been seen to be trusted. The link is read through the
 /// descriptor that was checked, so a link swapped in meanwhile is never the one read.
-fs::path readTrustedLink(const FileDescriptor& link, const struct stat& status, const fs::path& where,
-                         const fs::path& path, std::string_view action) {
+fs::path readTrustedLink(const FileDescriptor& folder, const FileDescriptor& link, const struct stat& status,
+                         const fs::path& where, const fs::path& path, std::string_view action, bool isLastName) {
     if (!isTrusted(status.st_uid)) {
-        throw StorageError("Cannot {} {}: {} is a link made by {}, who is neither you nor root, so it is not followed",
-                           action, path.string(), where.string(), userName(status.st_uid));
+        std::string advice = wayAround(folder.get(), status.st_uid);
+        throw OthersLinkError(
+            fmt::format("Cannot {} {}: {} is a link made by {}, who is neither you nor root, so it is not followed.{}",
+                        action, path.string(), where.string(), userName(status.st_uid), advice),
+            status.st_uid, isLastName, std::move(advice));
     }
     std::array<char, PATH_MAX> text{};
     const ssize_t length = ::readlinkat(link.get(), "", text.data(), text.size());
@@ -105,7 +108,8 @@ Place walk(const fs::path& path, std::string_view action, bool makeFolders, bool
             if (++links > MOST_LINKS) {
                 throw StorageError("Cannot {} {}: {}", action, path.string(), std::generic_category().message(ELOOP));
             }
-            const fs::path text = readTrustedLink(found, status, walked / step.name, path, action);
+            const fs::path text = readTrustedLink(place.folder, found, status, walked / step.name, path, action,
+                                                  isLast && !step.fromLink);
             if (text.is_absolute()) {
                 place.folder = openStart(true);
                 walked = "/";
@@ -131,6 +135,7 @@ Place walk(const fs::path& path, std::string_view action, bool makeFolders, bool
         }
         place.folder = std::move(found);
         walked /= step.name;
+        if (!isTrusted(status.st_uid)) place.othersFolders.emplace_back(walked, status.st_uid);
     }
     if (!place.folder) place.error = errno;
     place.path = walked;
@@ -156,6 +161,18 @@ FileDescriptor openFolder(const fs::path& folder, std::string_view action, bool 
 
 bool isTrusted(uid_t owner) {
     return owner == ::geteuid() || owner == 0;
+}
+
+bool mayRemove(int folder, uid_t owner) {
+    struct stat status {};
+    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0 || ::fstat(folder, &status) != 0) return false;
+    const uid_t player = ::geteuid();
+    return (status.st_mode & S_ISVTX) == 0 || player == 0 || owner == player || status.st_uid == player;
+}
+
+std::string wayAround(int folder, uid_t owner) {
+    if (mayRemove(folder, owner)) return {};
+    return " You cannot remove it: start the game with --data-dir and a folder of your own.";
 }
 
 std::string userName(uid_t user) {

@@ -11,10 +11,35 @@ namespace platform {
 namespace {
 
 /// The bytes of `file` when it is the player's; else notes whose it is.
-std::optional<std::string> readOwn(const std::filesystem::path& file, std::string& ownedBy) {
+std::optional<std::string> readOwn(const std::filesystem::path& file, std::optional<SlotFiles::OthersName>& others) {
     files::OwnFile found = files::readOwn(file);
-    if (found.otherOwner) ownedBy = files::userName(*found.otherOwner);
+    if (found.otherOwner) others = SlotFiles::OthersName{files::userName(*found.otherOwner), false, found.wayAround};
     return std::move(found.bytes);
+}
+
+/// The same for the backup, which may also be another user's link: like their file, it is not the player's, and
+/// stays.
+std::optional<std::string> readOwnBackup(const std::filesystem::path& file,
+                                         std::optional<SlotFiles::OthersName>& others) {
+    try {
+        return readOwn(file, others);
+    } catch (const files::OthersLinkError& error) {
+        if (!error.isLastName) throw;
+        others = SlotFiles::OthersName{files::userName(error.owner), true, error.wayAround};
+        return std::nullopt;
+    }
+}
+
+std::vector<SlotFiles::OthersFolder> othersFoldersOn(const std::filesystem::path& file) {
+    std::vector<SlotFiles::OthersFolder> folders;
+    try {
+        for (const auto& [folder, owner] : files::findPlace(file, "read").othersFolders) {
+            folders.push_back({folder, files::userName(owner)});
+        }
+    } catch (const StorageError&) {
+        // The file's own read says why the way cannot be walked.
+    }
+    return folders;
 }
 
 }  // namespace
@@ -24,13 +49,15 @@ SlotFiles SlotFiles::read(const std::string& name, std::string version) {
     SlotFiles found;
     found.file = LaunchSettings::get_instance().dataFolder / (name + ".json");
     found.backup = found.file.string() + ".bak";
-    found.fileBytes = readOwn(found.file, found.fileOwnedBy);
+    DataFolderClaim::holdFor(found.file);
+    found.fileBytes = readOwn(found.file, found.fileOfOthers);
     try {
-        found.backupBytes = readOwn(found.backup, found.backupOwnedBy);
+        found.backupBytes = readOwnBackup(found.backup, found.backupOfOthers);
     } catch (const StorageError&) {
         if (!found.fileBytes) throw;
         found.backupFailure = std::current_exception();
     }
+    found.othersFolders = othersFoldersOn(found.file);
     if (!version.empty()) {
         const LaterVersionCheck check(version);
         // Both, since either may be used or replaced: the backup when the file is damaged, or by the next save.

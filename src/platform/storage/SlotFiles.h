@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -11,8 +12,18 @@ namespace platform {
 /// must be refused (another instance on the data folder, a file that cannot be read, a file of a later version) is
 /// refused before anything shows or is written, while the judging can wait for the owner of the content.
 struct SlotFiles {
-    /// The entry beside the content that names the version of the program that wrote the file.
-    static constexpr const char* VERSION_ENTRY = "version";
+    /// Another user's file or link at one of the slot's names.
+    struct OthersName {
+        std::string owner;  ///< For the player.
+        bool isLink = false;
+        /// What the player can do about it (files::wayAround()).
+        std::string wayAround;
+    };
+    /// A folder on the way to the slot's file that belongs to another user.
+    struct OthersFolder {
+        std::filesystem::path folder;
+        std::string owner;  ///< For the player.
+    };
 
     std::filesystem::path file;
     std::filesystem::path backup;
@@ -22,15 +33,18 @@ struct SlotFiles {
     std::exception_ptr backupFailure;
     /// The version that the slot's writes name; empty for a slot whose files name none.
     std::string version;
-    /// Who owns the file or the backup when that is another user than the player or root, for the player; empty
-    /// otherwise. Such a file is not read, and counts as none (files::readOwn).
-    std::string fileOwnedBy;
-    std::string backupOwnedBy;
+    /// The file or the backup when it is another user's than the player's or root's. Such a file is not read, and
+    /// counts as none (files::readOwn).
+    std::optional<OthersName> fileOfOthers;
+    std::optional<OthersName> backupOfOthers;
+    /// The folders on the way to the file that belong to another user, who may move the file away.
+    std::vector<OthersFolder> othersFolders;
 
-    /// Claims the data folder for the rest of the run, then reads `<name>.json` and its `.bak`. Throws StorageError
-    /// when another process uses the data folder, when the file exists but cannot be read, and when the backup cannot
-    /// be read though there is no file: starting afresh would bury the player's progress. A file of another user is
-    /// none of these: it is not the player's progress, and the player cannot remove it.
+    /// Claims the data folder, and the folder that the file leads into, for the rest of the run, then reads
+    /// `<name>.json` and its `.bak`. Throws StorageError when another process uses either folder, when the file exists
+    /// but cannot be read, and when the backup cannot be read though there is no file: starting afresh would bury the
+    /// player's progress. A file or link of another user at either name is none of these: it is not the player's
+    /// progress, and the player may not be able to remove it.
     ///
     /// With a `version` (this program's), the files name the version that wrote them. A file or backup that names a
     /// later one, or a mark that is no version, throws StorageError too: this program would take the later names

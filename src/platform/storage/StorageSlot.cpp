@@ -7,8 +7,10 @@
 #include "platform/core/Terminal.h"
 #include "platform/services/DateText.h"
 #include "platform/services/Notices.h"
+#include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
+#include "platform/storage/VersionEntry.h"
 
 namespace platform {
 namespace {
@@ -22,10 +24,12 @@ Value parseOrNull(std::string_view text) {
 }
 
 void moveAside(const std::filesystem::path& file) {
+    DataFolderClaim::holdFor(file);
     printLine(fmt::format("{} is damaged and was set aside as {}", file.string(), files::setAside(file).string()));
 }
 
 void copyAside(const std::filesystem::path& file, std::string_view bytes) {
+    DataFolderClaim::holdFor(file);
     printLine(fmt::format("{} is damaged and was copied to {}", file.string(), files::keepCopy(file, bytes).string()));
 }
 
@@ -45,7 +49,8 @@ StorageSlot::StorageSlot(SlotFiles found, std::string subject, const Judge& judg
     : _file(std::move(found.file)),
       _backup(std::move(found.backup)),
       _subject(std::move(subject)),
-      _version(std::move(found.version)) {
+      _version(std::move(found.version)),
+      _foundBytes(found.fileBytes) {
     warnOfOthers(found);
     Reading main = judgeFile(_file, std::move(found.fileBytes), judge);
     if (main.found == Found::WHOLE) {
@@ -109,17 +114,26 @@ void StorageSlot::settle(Reading& main, Reading& backup) {
 }
 
 void StorageSlot::warnOfOthers(const SlotFiles& found) const {
-    if (!found.fileOwnedBy.empty()) {
+    if (const auto& others = found.fileOfOthers) {
         Notices::get_instance().warn(fmt::format(
             "{} belongs to {}, not to you, so it was not read as your {}, and your {} cannot be saved until it is "
-            "moved away.",
-            _file.string(), found.fileOwnedBy, _subject, _subject));
+            "moved away.{}",
+            _file.string(), others->owner, _subject, _subject, others->wayAround));
     }
-    if (!found.backupOwnedBy.empty()) {
+    if (const auto& others = found.backupOfOthers) {
+        const std::string what =
+            others->isLink ? fmt::format("is a link made by {}, not by you, so it was not followed", others->owner)
+                           : fmt::format("belongs to {}, not to you, so it was not read", others->owner);
+        Notices::get_instance().warn(
+            fmt::format("{} {} as the backup of your {}, and no backup is kept while it is "
+                        "there.{}",
+                        _backup.string(), what, _subject, others->wayAround));
+    }
+    for (const auto& [folder, owner] : found.othersFolders) {
         Notices::get_instance().warn(fmt::format(
-            "{} belongs to {}, not to you, so it was not read as the backup of your {}, and no backup is kept while "
-            "it is there.",
-            _backup.string(), found.backupOwnedBy, _subject));
+            "The folder {} belongs to {}, not to you, so that user may remove your {} or put another in its place. "
+            "To keep it safe, start the game with --data-dir and a folder of your own.",
+            folder.string(), owner, _subject));
     }
 }
 
@@ -193,16 +207,21 @@ void StorageSlot::flushInBackground() {
 }
 
 void StorageSlot::markVersion() {
-    if (!_version.empty()) _entries.set(SlotFiles::VERSION_ENTRY, _version);
+    if (!_version.empty()) _entries.set(VERSION_ENTRY, _version);
 }
 
 FileWriter& StorageSlot::writer() {
-    if (!_writer) _writer = std::make_unique<FileWriter>(_file, _backup, _version);
+    if (!_writer) {
+        _writer = std::make_unique<FileWriter>(_file, _backup,
+                                               FileWriter::Start{_version, std::exchange(_foundBytes, std::nullopt),
+                                                                 [file = _file] { DataFolderClaim::holdFor(file); }});
+    }
     return *_writer;
 }
 
 std::optional<std::string> StorageSlot::finishWrites() {
     if (const auto outcome = _writer ? _writer->finish() : std::nullopt) {
+        tellKept(*outcome);
         _refusalShown = !outcome->refusal.empty();  // The game is ending: a notice would not be seen.
         _laterVersionFound = _laterVersionFound || outcome->isLaterVersion;
         if (_refusalShown) {
@@ -227,7 +246,18 @@ std::optional<std::string> StorageSlot::finishWrites() {
     return fmt::format("the game ended, but its last save failed, so your {} {}: {}", _subject, lost, _refusal);
 }
 
+void StorageSlot::tellKept(const FileWriter::Outcome& outcome) const {
+    for (const std::filesystem::path& kept : outcome.kept) {
+        Notices::get_instance().warn(fmt::format(
+            "Your {} was replaced during play by a file that this game did not write, such as another machine's from "
+            "a synced folder. That file is kept as {}, and this game saved over it. To play it instead, close the "
+            "game and put it in place of {}.",
+            _subject, kept.string(), _file.string()));
+    }
+}
+
 bool StorageSlot::report(const FileWriter::Outcome& outcome) {
+    tellKept(outcome);
     if (outcome.refusal.empty()) {
         _refusalShown = false;
         _lastWritten = wallTime();

@@ -17,8 +17,9 @@ namespace platform {
 
 /// One named set of entries, kept as `<name>.json` in the data folder with the last good version beside it as
 /// `.bak`. Trouble that the game can live with (a damaged file, a refused write) is shown to the player as a notice.
-/// A damaged file is never lost: it is kept under a new name in the data folder before anything replaces it. Every
-/// write goes through one FileWriter, so writes land in the order they were asked for.
+/// A damaged file is never lost: it is kept under a new name in the data folder before anything replaces it, and so is
+/// a file that took the place of the slot's file during play. Every write goes through one FileWriter, so writes land
+/// in the order they were asked for, and each holds the claim on the folders first (DataFolderClaim).
 class StorageSlot {
 public:
     /// Tells how much of the entries of a file that parses the slot's owner can use.
@@ -71,12 +72,15 @@ private:
     /// Names this program's version beside the entries, for the write about to be made.
     void markVersion();
     bool report(const FileWriter::Outcome& outcome);
+    /// Tells where the files that took the place of the slot's file were kept.
+    void tellKept(const FileWriter::Outcome& outcome) const;
     static Reading judgeFile(const std::filesystem::path& file, std::optional<std::string> text, const Judge& judge);
     /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
     void settle(Reading& main, Reading& backup);
     /// Keeps a damaged file that could not be kept before; false while it still cannot be.
     bool keepBeforeReplacing();
-    /// Tells of the files of another user that have the names of the file or the backup, and what that costs.
+    /// Tells of the files and links of another user that have the names of the file or the backup, and what that
+    /// costs, and of the folders on the way that another user may empty.
     void warnOfOthers(const SlotFiles& found) const;
     /// Only the first damage of a run is told; a missing file does not count.
     void warnOf(std::string_view state, std::string_view outcome, bool isKept);
@@ -85,6 +89,8 @@ private:
     std::filesystem::path _backup;
     std::string _subject;
     std::string _version;  ///< Empty for a slot whose files name no version.
+    /// What the file held when it was read, until the writer takes it: the file that is the game's own.
+    std::optional<std::string> _foundBytes;
     Value _entries = Value::Object{};
     /// The file that the entries came from, while no copy of it is kept.
     std::optional<std::string> _unkeptBytes;

@@ -1184,5 +1184,370 @@ TEST(Storage, ADamagedFileThatCouldNotBeKeptIsReplacedOnlyOnceKept) {
     EXPECT_EQ(files::read(inDataFolder("slot.json.bak")), damaged);
 }
 
+/// The names in the data folder that end in `extension`, in order.
+std::vector<std::string> namesEndingIn(std::string_view extension) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(inDataFolder(""))) {
+        if (entry.path().filename().string().ends_with(extension)) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Storage, ARecordThatTookTheSavesPlaceDuringPlayIsKeptBesideItBeforeASaveReplacesIt) {
+    support::StageDriver driver;
+    constexpr const char* RUNNING = "0.2.9";
+    const auto laptops = [](const char* version) {
+        return fmt::format(R"({{"payload":"the laptop's play","version":"{}"}})", version);
+    };
+    const fs::perms PRIVATE = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::path synced = inDataFolder("slot.json").parent_path().parent_path() / "synced";
+    const struct {
+        const char* why;
+        bool fileAtStart;
+        std::string arriving;  ///< Empty: a copy of the game's own last save comes back.
+        fs::perms mode;
+        bool linked = false;  ///< The save links into a synced folder, where the record arrives.
+    } cases[] = {
+        {"this version's", true, laptops(RUNNING), PRIVATE},
+        {"an earlier version's", true, laptops("0.2.4"), PRIVATE | fs::perms::group_read},
+        {"one from before the version mark", true, R"({"payload":"the laptop's play"})", PRIVATE},
+        {"one that arrives before a fresh start's first save", false, laptops(RUNNING), PRIVATE},
+        {"one that arrives where the save links to", true, laptops(RUNNING), PRIVATE | fs::perms::others_read, true},
+        {"the game's own last save, copied back by the sync tool", true, "", PRIVATE},
+    };
+    for (const bool inBackground : {false, true}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.why, inBackground ? "in the background" : "waiting for the disk"));
+            destroySingletons();
+            for (const fs::path& folder : {inDataFolder(""), synced}) {
+                fs::remove_all(folder);
+                fs::create_directories(folder);
+            }
+            const fs::path arrivesAt = row.linked ? synced / "save.json" : inDataFolder("slot.json");
+            if (row.linked) fs::create_symlink(arrivesAt, inDataFolder("slot.json"));
+            if (row.fileAtStart) files::write(arrivesAt, R"({"payload":"loaded","version":"0.2.9"})");
+            StorageSlot slot(SlotFiles::read("slot", RUNNING), "saved game");
+            const auto save = [&](const char* payload) {
+                slot.set("payload", payload);
+                if (!inBackground) return slot.flush();
+                slot.flushInBackground();
+                return slot.finishWrites() == std::nullopt;
+            };
+            if (row.fileAtStart) {
+                ASSERT_TRUE(save("played"));
+            }
+
+            // A sync tool renames another machine's record over the save.
+            const std::string arriving = row.arriving.empty() ? *files::read(arrivesAt) : row.arriving;
+            files::write(synced / "arriving", arriving);
+            fs::permissions(synced / "arriving", row.mode);
+            fs::rename(synced / "arriving", arrivesAt);
+            testing::internal::CaptureStderr();
+            ASSERT_TRUE(save("played on"));
+            driver.step();
+            const std::string told = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Value::fromJson(*files::read(inDataFolder("slot.json"))).find("payload")->toJson(),
+                      "\"played on\"");
+            EXPECT_EQ(fs::is_symlink(inDataFolder("slot.json")), row.linked);
+
+            if (row.arriving.empty()) {
+                EXPECT_EQ(namesEndingIn(".arrived"), std::vector<std::string>{}) << "the game's own save was kept";
+                EXPECT_EQ(told, "");
+                continue;
+            }
+            ASSERT_EQ(namesEndingIn(".arrived"), std::vector<std::string>{"slot.json.arrived"});
+            const fs::path kept = inDataFolder("slot.json.arrived");
+            EXPECT_EQ(files::read(kept), arriving);
+            EXPECT_EQ(fs::status(kept).permissions(), row.mode);
+            EXPECT_THAT(told, testing::AllOf(HasSubstr("Your saved game was replaced during play by a file that this "
+                                                       "game did not write"),
+                                             HasSubstr(fmt::format("kept as {}", kept.string()))));
+            EXPECT_TRUE(driver.shows("was replaced during play")) << "told in the game too";
+
+            // The game's own saves after it keep nothing more; another arrival takes the next number.
+            ASSERT_TRUE(save("played on more"));
+            ASSERT_TRUE(save("and more"));
+            EXPECT_EQ(namesEndingIn(".arrived"), std::vector<std::string>{"slot.json.arrived"});
+            files::write(synced / "arriving", laptops("0.2.8"));
+            fs::rename(synced / "arriving", arrivesAt);
+            ASSERT_TRUE(save("and more again"));
+            EXPECT_EQ(files::read(inDataFolder("slot.json-2.arrived")), laptops("0.2.8"));
+            EXPECT_EQ(files::read(kept), arriving);
+        }
+    }
+}
+
+TEST(Storage, TheCheckBeforeReplacingReadsTheFolderThatTheWriteReplacesIn) {
+    constexpr const char* RUNNING = "0.2.9";
+    const std::string later = R"({"payload":"a later machine's","version":"0.3"})";
+    const std::string earlier = R"({"payload":"an earlier machine's","version":"0.2.1"})";
+    const fs::path folder = inDataFolder("slot.json").parent_path();
+    const fs::path moved = folder.parent_path() / "moved away";
+    for (const char* name : {"slot.json", "slot.json.bak"}) {
+        SCOPED_TRACE(name);
+        destroySingletons();
+        fs::remove_all(folder);
+        fs::remove_all(moved);
+        StorageSlot slot(SlotFiles::read("slot", RUNNING), "saved game");
+        slot.set("payload", "first");
+        ASSERT_TRUE(slot.flush());
+        ASSERT_TRUE(slot.flush());
+
+        // While the write holds its new file in the folder, the later file arrives there, the folder is renamed, and
+        // another with a harmless file takes its name.
+        landings.holdNextSync = true;
+        std::jthread swapper([&] {
+            while (!landings.holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            files::write(folder / name, later);
+            fs::rename(folder, moved);
+            fs::create_directories(folder);
+            files::write(folder / name, earlier);
+            landings.holding = false;
+        });
+        slot.set("payload", "played on");
+        EXPECT_FALSE(slot.flush());
+        swapper.join();
+        EXPECT_EQ(files::read(moved / name), later) << "the later version's file was replaced";
+        EXPECT_THAT(slot.finishWrites(), testing::Optional(HasSubstr("which is later than this Corvantis 0.2.9")));
+    }
+}
+
+/// What a game started on `dataFolder` in a child process says: "started", or why it was refused.
+std::string startInChild(const fs::path& dataFolder) {
+    int pipe[2];
+    EXPECT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        std::string said = "started";
+        try {
+            destroySingletons();  // Closes only the child's copies of this game's locks.
+            LaunchSettings::get_instance().dataFolder = dataFolder;
+            const StorageSlot slot("slot", "saved game");
+        } catch (const StorageError& error) {
+            said = error.what();
+        }
+        _exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::string said;
+    std::array<char, 4096> buffer;
+    for (ssize_t count; (count = read(pipe[0], buffer.data(), buffer.size())) > 0;) said.append(buffer.data(), count);
+    close(pipe[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
+TEST(Storage, OneGamePlaysASaveHoweverItIsReached) {
+    const fs::path folder = inDataFolder("slot.json").parent_path();
+    const fs::path beside = folder.parent_path();
+    const fs::path other = beside / "other data";
+    const fs::path synced = beside / "synced";
+    const struct {
+        const char* why;
+        std::function<void()> lay;  ///< Lays out the saves of the data folder and of `other`.
+        fs::path held;              ///< The folder that the refusal names.
+    } cases[] = {
+        {"both saves link to one file",
+         [&] {
+             fs::create_symlink(synced / "save.json", inDataFolder("slot.json"));
+             fs::create_symlink(synced / "save.json", other / "slot.json");
+         },
+         synced},
+        {"one save links to the other",
+         [&] {
+             files::write(other / "slot.json", R"({"payload":"whole"})");
+             fs::create_symlink(other / "slot.json", inDataFolder("slot.json"));
+         },
+         other},
+    };
+    for (const bool thisOneFirst : {true, false}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(fmt::format("{}, {} started first", row.why, thisOneFirst ? "this game" : "the other"));
+            destroySingletons();
+            for (const fs::path& made : {folder, other, synced}) {
+                fs::remove_all(made);
+                fs::create_directories(made);
+            }
+            files::write(synced / "save.json", R"({"payload":"whole"})");
+            row.lay();
+            if (thisOneFirst) {
+                const StorageSlot slot("slot", "saved game");
+                const std::string said = startInChild(other);
+                EXPECT_THAT(said, HasSubstr("already running on"));
+                EXPECT_THAT(said, HasSubstr(row.held.string()));
+                continue;
+            }
+            // The other game is this process's child, which holds its folders while it runs.
+            int ready[2];
+            int done[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            ASSERT_EQ(::pipe(done), 0);
+            const pid_t otherGame = fork();
+            if (otherGame == 0) {
+                destroySingletons();
+                LaunchSettings::get_instance().dataFolder = other;
+                const StorageSlot slot("slot", "saved game");
+                char byte = 0;
+                _exit(::write(ready[1], "r", 1) == 1 && ::read(done[0], &byte, 1) >= 0 ? 0 : 1);
+            }
+            char byte = 0;
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+            EXPECT_THAT([] { StorageSlot("slot", "saved game"); },
+                        ThrowsMessage<StorageError>(
+                            testing::AllOf(HasSubstr("already running on"), HasSubstr(row.held.string()))));
+            ASSERT_EQ(::write(done[1], "d", 1), 1);
+            waitpid(otherGame, nullptr, 0);
+            for (const int end : {ready[0], ready[1], done[0], done[1]}) close(end);
+            destroySingletons();
+            EXPECT_NO_THROW(StorageSlot("slot", "saved game")) << "the folders are free once the other game ends";
+        }
+    }
+}
+
+TEST(Storage, ASaveThatIsLinkedElsewhereDuringPlayClaimsTheFolderItNowLeadsInto) {
+    const fs::path synced = inDataFolder("slot.json").parent_path().parent_path() / "synced";
+    fs::remove_all(synced);
+    fs::create_directories(synced);
+    StorageSlot slot("slot", "saved game");
+    slot.set("payload", "first");
+    ASSERT_TRUE(slot.flush());
+    EXPECT_TRUE(files::tryLock(synced)) << "claimed before the save led there";
+
+    fs::rename(inDataFolder("slot.json"), synced / "save.json");
+    fs::create_symlink(synced / "save.json", inDataFolder("slot.json"));
+    slot.set("payload", "second");
+    ASSERT_TRUE(slot.flush());
+    EXPECT_FALSE(files::tryLock(synced)) << "a second game could play the save through its own link";
+
+    // Here another game holds the folder that the link comes to lead into: nothing is written there.
+    const fs::path elsewhere = synced.parent_path() / "elsewhere";
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    files::write(elsewhere / "save.json", R"({"payload":"the other game's"})");
+    const auto otherGame = files::tryLock(elsewhere);
+    ASSERT_TRUE(otherGame);
+    fs::remove(inDataFolder("slot.json"));
+    fs::create_symlink(elsewhere / "save.json", inDataFolder("slot.json"));
+    slot.set("payload", "third");
+    EXPECT_FALSE(slot.flush());
+    EXPECT_THAT(slot.finishWrites(),
+                testing::Optional(HasSubstr("already running on the folder " + elsewhere.string())));
+    EXPECT_EQ(files::read(elsewhere / "save.json"), R"({"payload":"the other game's"})");
+}
+
+TEST(Storage, AnotherUsersNameAtTheBackupsIsToldAndWhatThePlayerCannotRemoveNamesAnotherDataFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files and links of other users";
+    constexpr const char* WAY_AROUND = "You cannot remove it: start the game with --data-dir and a folder of your own";
+    const struct {
+        const char* why;
+        const char* name;
+        bool isLink;
+        bool isSticky;  ///< The folder that all may write has the sticky bit, so that none may remove another's name.
+        const char* told;
+    } cases[] = {
+        {"their link at the backup's name", "slot.json.bak", true, true,
+         "slot.json.bak is a link made by user 4242, not by you, so it was not followed as the backup of your saved "
+         "game, and no backup is kept while it is there."},
+        {"their file at the backup's name", "slot.json.bak", false, true,
+         "slot.json.bak belongs to user 4242, not to you, so it was not read as the backup of your saved game, and no "
+         "backup is kept while it is there."},
+        {"their file at the save's name", "slot.json", false, true,
+         "slot.json belongs to user 4242, not to you, so it was not read as your saved game, and your saved game "
+         "cannot be saved until it is moved away."},
+        {"their link at the backup's name, where the player may remove it", "slot.json.bak", true, false,
+         "slot.json.bak is a link made by user 4242, not by you, so it was not followed"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        destroySingletons();
+        const fs::path folder = inDataFolder("slot.json").parent_path();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all | (row.isSticky ? fs::perms::sticky_bit : fs::perms::none));
+        const std::string whole = R"({"payload":"whole, the player's"})";
+        if (std::string_view(row.name) != "slot.json") {
+            files::write(inDataFolder("slot.json"), whole);
+            EXPECT_EQ(lchown(inDataFolder("slot.json").c_str(), OTHER, OTHER), 0);
+        }
+        if (row.isLink) {
+            fs::create_symlink("/etc/hostname", inDataFolder(row.name));
+        } else {
+            files::write(inDataFolder(row.name), whole);
+        }
+        EXPECT_EQ(lchown(inDataFolder(row.name).c_str(), INTRUDER, INTRUDER), 0);
+
+        const std::optional<std::string> said = inChildAs(OTHER, [] {
+            testing::internal::CaptureStderr();
+            StorageSlot slot("slot", "saved game");
+            slot.set("payload", "played on");
+            const std::string saved = slot.flush() ? "saved" : slot.finishWrites().value_or("");
+            return testing::internal::GetCapturedStderr() + "\n" + saved;
+        });
+        ASSERT_TRUE(said);
+        EXPECT_THAT(*said, HasSubstr(inDataFolder(row.told).string()));
+        if (row.isSticky) {
+            EXPECT_THAT(*said, HasSubstr(fmt::format("{} {}", row.told, WAY_AROUND)));
+        } else {
+            EXPECT_THAT(*said, testing::Not(HasSubstr(WAY_AROUND)));
+        }
+        if (std::string_view(row.name) == "slot.json") {
+            EXPECT_THAT(*said, HasSubstr(fmt::format("so it is not replaced. {}", WAY_AROUND)));
+        } else {
+            EXPECT_THAT(*said, testing::EndsWith("\nsaved"));
+        }
+        EXPECT_EQ(fs::symlink_status(inDataFolder(row.name)).type(),
+                  row.isLink ? fs::file_type::symlink : fs::file_type::regular);
+    }
+}
+
+TEST(Storage, AFolderOnTheSavesWayThatAnotherUserOwnsIsToldAtTheStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give folders to other users";
+    const fs::path folder = inDataFolder("slot.json").parent_path();
+    const fs::path above = folder.parent_path();
+    const fs::path synced = above / "synced";
+    const struct {
+        const char* why;
+        fs::path owned;  ///< Given to the other user; none for a way that is all the player's.
+        bool linked;     ///< The save links into the synced folder.
+    } cases[] = {
+        {"the data folder", folder, false},
+        {"a folder above it", above, false},
+        {"the folder that the save links into", synced, true},
+        {"a way that is all the player's", {}, true},
+    };
+    fs::create_directories(folder);
+    struct stat aboveAtFirst {};
+    ASSERT_EQ(::stat(above.c_str(), &aboveAtFirst), 0);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        destroySingletons();
+        EXPECT_EQ(lchown(above.c_str(), aboveAtFirst.st_uid, aboveAtFirst.st_gid), 0);
+        for (const fs::path& made : {folder, synced}) {
+            fs::remove_all(made);
+            fs::create_directories(made);
+        }
+        files::write(synced / "save.json", R"({"payload":"whole"})");
+        if (row.linked) fs::create_symlink(synced / "save.json", inDataFolder("slot.json"));
+        if (!row.owned.empty()) {
+            EXPECT_EQ(lchown(row.owned.c_str(), INTRUDER, INTRUDER), 0);
+        }
+
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(StorageSlot("slot", "saved game"));
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (row.owned.empty()) {
+            EXPECT_THAT(told, testing::Not(HasSubstr("belongs to")));
+            continue;
+        }
+        EXPECT_THAT(told, HasSubstr(fmt::format("The folder {} belongs to user 4242, not to you, so that user may "
+                                                "remove your saved game or put another in its place",
+                                                row.owned.string())));
+        EXPECT_THAT(told, HasSubstr("start the game with --data-dir and a folder of your own"));
+    }
+    EXPECT_EQ(lchown(above.c_str(), aboveAtFirst.st_uid, aboveAtFirst.st_gid), 0);
+}
+
 }  // namespace
 }  // namespace platform
