@@ -65,41 +65,41 @@ function(as_cmake_arguments output)
     set(${output} "${arguments}" PARENT_SCOPE)
 endfunction()
 
-# Every rule below belongs to the game's part, which is what packing installs.
-set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
+# The copies form a part of their own, which no install takes unless it names it: the game's part runs it in a cmake of
+# its own (cmake/install/Copy.cmake), so that it can still say, when a copy fails, that the install did not finish. Each
+# rule also names what it puts, so that the install can list all of it before it copies anything.
+set(copied_trees)
+set(copied_files)
 
-# What the install's scripts need of the build: its folder, the parts that must be built, the fonts to link to, and the
-# folders that the rules below fill under the prefix, with the build's folders whose trees they copy, so that the
-# install's record can tell the folders that it made from those that were there.
-as_cmake_arguments(build ${PROJECT_BINARY_DIR})
-as_cmake_arguments(inputs $<TARGET_FILE:corvantis> ${ASSETS_DIR}/.cooked.json ${ICONS_DIR}/drawn ${compressed})
-as_cmake_arguments(trees ${ASSETS_DIR} share/corvantis/assets ${ICONS_DIR} share/icons/hicolor)
-as_cmake_arguments(folders share/corvantis/assets/fonts share/applications share/metainfo share/man/man6
-    share/doc/corvantis games)
-as_cmake_arguments(font_folder ${VOLLKORN_DIR})
-as_cmake_arguments(fonts ${VOLLKORN_FILES})
-install(CODE "
-    set(corvantis_build ${build})
-    set(corvantis_inputs ${inputs})
-    set(corvantis_trees ${trees})
-    set(corvantis_folders ${folders})
-    set(corvantis_font_folder ${font_folder})
-    set(corvantis_fonts ${fonts})
-")
-install(SCRIPT cmake/install/Prepare.cmake)
+# install_tree(SOURCE DESTINATION EXCLUDED): copies what the folder SOURCE holds into DESTINATION, but for the files and
+# folders whose paths match the regular expression EXCLUDED.
+function(install_tree source destination excluded)
+    install(DIRECTORY ${source}/ DESTINATION ${destination} COMPONENT copies EXCLUDE_FROM_ALL REGEX "${excluded}" EXCLUDE)
+    set(copied_trees ${copied_trees} ${source} ${destination} ${excluded} PARENT_SCOPE)
+endfunction()
 
-install(DIRECTORY ${ASSETS_DIR} DESTINATION share/corvantis PATTERN ".*" EXCLUDE PATTERN fonts EXCLUDE)
-install(SCRIPT cmake/install/LinkFonts.cmake)
-install(DIRECTORY ${ICONS_DIR}/ DESTINATION share/icons/hicolor PATTERN drawn EXCLUDE)
-install(FILES ${CONFIGURED_DIR}/corvantis.desktop DESTINATION share/applications)
-install(FILES ${CONFIGURED_DIR}/game.corvantis.Corvantis.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${PACKAGING_DIR}/corvantis.6.gz DESTINATION share/man/man6)
-install(FILES packaging/copyright ${PACKAGING_DIR}/changelog.gz ${PACKAGING_DIR}/README.md.gz
-    ${PACKAGING_DIR}/settings.md.gz DESTINATION share/doc/corvantis)
+# install_files(DESTINATION FILE...)
+function(install_files destination)
+    install(FILES ${ARGN} DESTINATION ${destination} COMPONENT copies EXCLUDE_FROM_ALL)
+    foreach(file IN LISTS ARGN)
+        get_filename_component(name ${file} NAME)
+        list(APPEND copied_files ${destination}/${name})
+    endforeach()
+    set(copied_files ${copied_files} PARENT_SCOPE)
+endfunction()
+
+install_tree(${ASSETS_DIR} share/corvantis/assets "/\\.[^/]*$|/fonts$")
+install_tree(${ICONS_DIR} share/icons/hicolor "/drawn$")
+install_files(share/applications ${CONFIGURED_DIR}/corvantis.desktop)
+install_files(share/metainfo ${CONFIGURED_DIR}/game.corvantis.Corvantis.metainfo.xml)
+install_files(share/man/man6 ${PACKAGING_DIR}/corvantis.6.gz)
+install_files(share/doc/corvantis packaging/copyright ${PACKAGING_DIR}/changelog.gz ${PACKAGING_DIR}/README.md.gz
+    ${PACKAGING_DIR}/settings.md.gz)
 
 # Debian keeps games in a folder of their own; the assets are found from there all the same. The program comes last, so
 # that an install cut short leaves nothing in the menu's path that would fail to start.
-install(TARGETS corvantis DESTINATION games)
+install(TARGETS corvantis DESTINATION games COMPONENT copies EXCLUDE_FROM_ALL)
+list(APPEND copied_files games/$<TARGET_FILE_NAME:corvantis>)
 # A stripped program also loses the compilers' and the linker's notes, as Debian's own do.
 as_cmake_arguments(strip ${CMAKE_STRIP})
 install(CODE "
@@ -107,7 +107,32 @@ install(CODE "
         execute_process(COMMAND ${strip} --remove-section=.comment
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/corvantis\" COMMAND_ERROR_IS_FATAL ANY)
     endif()
+" COMPONENT copies EXCLUDE_FROM_ALL)
+
+# Every rule below belongs to the game's part, which is what packing and a plain `cmake --install` install.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
+
+# What the install's scripts need of the build: its folder and cmake, the parts that must be built, the fonts to link
+# to, and what the copies put under the prefix.
+as_cmake_arguments(build ${PROJECT_BINARY_DIR})
+as_cmake_arguments(cmake ${CMAKE_COMMAND})
+as_cmake_arguments(inputs $<TARGET_FILE:corvantis> ${ASSETS_DIR}/.cooked.json ${ICONS_DIR}/drawn ${compressed})
+as_cmake_arguments(trees ${copied_trees})
+as_cmake_arguments(files ${copied_files})
+as_cmake_arguments(font_folder ${VOLLKORN_DIR})
+as_cmake_arguments(fonts ${VOLLKORN_FILES})
+install(CODE "
+    set(corvantis_build ${build})
+    set(corvantis_cmake ${cmake})
+    set(corvantis_inputs ${inputs})
+    set(corvantis_trees ${trees})
+    set(corvantis_files ${files})
+    set(corvantis_font_folder ${font_folder})
+    set(corvantis_fonts ${fonts})
 ")
+install(SCRIPT cmake/install/Prepare.cmake)
+install(SCRIPT cmake/install/LinkFonts.cmake)
+install(SCRIPT cmake/install/Copy.cmake)
 install(SCRIPT cmake/install/Record.cmake)
 install(SCRIPT cmake/install/RefreshCaches.cmake)
 
@@ -124,6 +149,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${PACKAGING_DIR}/PackingTime.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackedModes.cmake)
 # Packing installs the game's part alone, so that cmake names the manifest of that install after the part, and never
 # overwrites install_manifest.txt, the list of what `cmake --install` put on the system.
 set(CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${CMAKE_INSTALL_DEFAULT_COMPONENT_NAME} /)

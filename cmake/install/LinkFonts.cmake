@@ -3,9 +3,11 @@
 # manifest like every file that it copies, so that whoever removes an install by it removes them too.
 
 cmake_policy(VERSION 3.25)  # An install script starts with none; this one holds for this file alone.
+include(${CMAKE_CURRENT_LIST_DIR}/Paths.cmake)
 
 block(PROPAGATE CMAKE_INSTALL_MANIFEST_FILES)
-    set(fonts "${CMAKE_INSTALL_PREFIX}/share/corvantis/assets/fonts")
+    install_prefix(prefix)
+    set(fonts "${prefix}/share/corvantis/assets/fonts")
     string(REGEX MATCH "^/[^/]*" own_top "${fonts}")
     string(REGEX MATCH "^/[^/]*" font_top "${corvantis_font_folder}")
     set(target "${corvantis_font_folder}")

@@ -53,3 +53,26 @@ function(is_under_prefix output path resolved_prefix)
         set(${output} TRUE PARENT_SCOPE)
     endif()
 endfunction()
+
+# install_prefix(OUTPUT): the prefix made absolute as cmake's own copy takes it, against the folder where the install
+# runs, with `.` and `..` resolved by name. A `~` that the shell left is a folder's name like any other, which
+# get_filename_component() would take for the home folder.
+function(install_prefix output)
+    set(prefix "${CMAKE_INSTALL_PREFIX}")
+    if(NOT prefix MATCHES "^/")
+        set(prefix "${CMAKE_CURRENT_BINARY_DIR}/${prefix}")
+    endif()
+    get_filename_component(prefix "${prefix}" ABSOLUTE)
+    set(${output} "${prefix}" PARENT_SCOPE)
+endfunction()
+
+# replace_file(PATH CONTENT): writes CONTENT, readable by every user, in place of whatever stands at PATH. It is
+# written beside PATH and renamed over it, so that a link at PATH is replaced, never written through, and a reader
+# never meets half of it.
+function(replace_file path content)
+    set(written "${path}.writing")
+    file(REMOVE "${written}")
+    file(WRITE "${written}" "${content}")
+    file(CHMOD "${written}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    file(RENAME "${written}" "${path}")
+endfunction()

@@ -161,18 +161,22 @@ class RemovalTest(unittest.TestCase):
         self.foreign = paths_under(self.prefix)
         self.record = self.prefix / "share/corvantis/installed-paths"
 
-    def install(self, check=True, cwd=None, umask=0o022):
-        return subprocess.run(["cmake", "--install", BUILD.resolve(), "--prefix", self.prefix], check=check,
-                              capture_output=True, text=True, cwd=cwd, umask=umask,
-                              env={key: value for key, value in os.environ.items() if key != "DESTDIR"})
+    def install(self, check=True, cwd=None, umask=0o022, prefix=None, env=None):
+        prefix = ["--prefix", self.prefix] if prefix is None else [prefix]
+        return subprocess.run(["cmake", "--install", BUILD.resolve(), *prefix], check=check, capture_output=True,
+                              text=True, cwd=cwd, umask=umask,
+                              env={key: value for key, value in {**os.environ, **(env or {})}.items()
+                                   if key != "DESTDIR"})
 
-    def remove(self, check=True):
+    def remove(self, check=True, prefix=None, cwd=None):
         command = re.search(r"`sudo (xargs [^`]+)`", (SOURCES / "README.md").read_text())[1]
-        return subprocess.run(command.replace("/usr/local", shlex.quote(str(self.prefix))), shell=True, check=check,
-                              capture_output=True)
+        return subprocess.run(command.replace("/usr/local", shlex.quote(str(prefix or self.prefix))), shell=True,
+                              check=check, capture_output=True, cwd=cwd)
 
     def recorded(self):
-        return {Path(path).relative_to(self.prefix).as_posix() for path in self.record.read_text().splitlines()}
+        listed = self.record.read_text().splitlines()
+        self.assertEqual(len(listed), len(set(listed)), "the record lists a path twice")
+        return {Path(path).relative_to(self.prefix).as_posix() for path in listed}
 
     def test_an_install_over_an_earlier_one_removes_what_only_the_earlier_one_listed(self):
         for name in PREFIXES:
@@ -297,6 +301,101 @@ class RemovalTest(unittest.TestCase):
                                   if not (self.prefix / name).is_dir() or (self.prefix / name).is_symlink()}, manifest)
                 self.assertEqual(self.recorded(), paths_under(self.prefix) - self.foreign)
 
+    def test_a_relative_prefix_is_taken_from_where_the_install_runs_and_recorded_whole(self):
+        # A `~` that the shell left is a folder's name, not the home folder.
+        home = self.scratch / "home"
+        home.mkdir()
+        for number, (argument, folder) in enumerate((("--prefix=dist", "dist"), ("--prefix=./dist/../dist", "dist"),
+                                                     ("--prefix=-dash", "-dash"), ("--prefix=~/x", "~/x"))):
+            with self.subTest(argument):
+                run = self.scratch / f"run {number}"
+                run.mkdir()
+                self.prefix, self.record = run / folder, run / folder / "share/corvantis/installed-paths"
+                self.install(cwd=run, prefix=argument, env={"HOME": str(home)})
+                self.assertTrue(all(line.startswith(f"{self.prefix}/") or line == str(self.prefix)
+                                    for line in self.record.read_text().splitlines()))
+                self.assertEqual(self.recorded() - {"."}, paths_under(self.prefix))
+                self.assertTrue((self.prefix / "games/corvantis").is_file())
+                self.assertEqual(paths_under(home), set())
+                # The removal as the README gives it, for the prefix as it was typed.
+                self.remove(prefix=folder, cwd=run)
+                self.assertEqual(paths_under(run), {"~"} if folder.startswith("~") else set())
+
+    def test_an_install_replaces_a_link_at_the_name_of_a_file_that_it_writes_and_never_writes_through_it(self):
+        for number, written in enumerate(("share/corvantis/installed-paths", BUILD.resolve() / "install_manifest.txt",
+                                          BUILD.resolve() / "install_manifest_copies.txt")):
+            with self.subTest(Path(written).name):
+                self.use_prefix(f"links {number}")
+                written = self.prefix / written
+                elsewhere = self.scratch / f"Elsewhere {number}"
+                elsewhere.write_text("a player's own\n")
+                elsewhere.chmod(0o600)
+                written.parent.mkdir(parents=True, exist_ok=True)
+                written.unlink(missing_ok=True)
+                written.symlink_to(elsewhere)
+                self.addCleanup(lambda path=written: path.is_symlink() and path.unlink())
+                self.foreign = paths_under(self.prefix) - {"share/corvantis/installed-paths"}
+                self.install()
+                self.assertEqual(elsewhere.read_text(), "a player's own\n")
+                self.assertEqual(stat.S_IMODE(elsewhere.stat().st_mode), 0o600)
+                self.assertFalse(written.is_symlink())
+                self.assertEqual(self.recorded(), paths_under(self.prefix) - self.foreign)
+                self.assertEqual(stat.S_IMODE(self.record.stat().st_mode), 0o644)
+
+    def test_an_install_stops_before_it_copies_anything_where_the_players_own_stands_in_its_way(self):
+        for why, path in (("a folder where this build has a file, holding a file of the player's",
+                           "share/corvantis/assets/config/Units.csv"),
+                          ("a file of the player's where this build has a folder", "share/doc/corvantis")):
+            with self.subTest(why):
+                self.use_prefix(why)
+                self.install()
+                # At the folder's path, an earlier install had put nothing, and the player put a file. At the file's
+                # path, an earlier install had put a folder with a file, which its record lists, and the player put
+                # a file of their own in that folder.
+                in_the_way = self.prefix / path
+                earlier = [line for line in self.record.read_text().splitlines()
+                           if line != str(in_the_way) and not line.startswith(f"{in_the_way}/")]
+                if in_the_way.is_dir():
+                    shutil.rmtree(in_the_way)
+                    in_the_way.write_text("mine")
+                    players = in_the_way
+                else:
+                    in_the_way.unlink()
+                    in_the_way.mkdir()
+                    (in_the_way / "Old.csv").write_text("x")
+                    players = in_the_way / "Mine.csv"
+                    players.write_text("mine")
+                    earlier += [str(in_the_way / "Old.csv"), str(in_the_way)]
+                self.record.write_text("\n".join(earlier) + "\n")
+                before = {name: (self.prefix / name).lstat() for name in paths_under(self.prefix)}
+                refused = self.install(check=False)
+                self.assertNotEqual(refused.returncode, 0)
+                self.assertIn(f"{in_the_way}\n", refused.stderr)
+                self.assertIn(f"{players}\n", refused.stderr)
+                after = {name: (self.prefix / name).lstat() for name in paths_under(self.prefix)}
+                self.assertEqual({name: (info.st_mode, info.st_mtime_ns) for name, info in after.items()},
+                                 {name: (info.st_mode, info.st_mtime_ns) for name, info in before.items()})
+                self.assertEqual(self.record.read_text(), "\n".join(earlier) + "\n")
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root can mount a small file system")
+    def test_an_install_onto_a_disk_that_fills_leaves_a_record_of_all_that_it_may_have_put(self):
+        disk = self.scratch / "small disk"
+        disk.mkdir()
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8M", "tmpfs", disk], capture_output=True).returncode:
+            self.skipTest("no tmpfs can be mounted here")
+        self.addCleanup(subprocess.run, ["umount", disk], check=True)
+        self.use_prefix("small disk/usr")
+        cut_short = self.install(check=False)
+        self.assertNotEqual(cut_short.returncode, 0)
+        said = " ".join(cut_short.stderr.split())
+        self.assertIn("No space left on device", said)
+        self.assertIn("The install did not finish", said)
+        put = paths_under(self.prefix) - self.foreign
+        self.assertIn("share/corvantis/assets/config", put)
+        self.assertLessEqual(put, self.recorded())
+        self.remove()
+        self.assertEqual(paths_under(self.prefix), self.foreign)
+
     def test_the_folders_are_open_to_every_user_and_the_files_readable_whatever_the_umask(self):
         for why, umask, staged in (("a strict umask", 0o077, False), ("an open umask", 0o000, False),
                                    ("a strict umask, staged as for a package", 0o077, True)):
@@ -304,6 +403,15 @@ class RemovalTest(unittest.TestCase):
                 stage = self.scratch / why
                 top = stage / "usr"
                 prefix, env = (Path("/usr"), {**os.environ, "DESTDIR": str(stage)}) if staged else (top, os.environ)
+                if not staged:
+                    # The desktop's caches, which the install refreshes where it finds them, as another program's
+                    # install left them; each tool writes its cache anew, through the umask of whoever runs it.
+                    for cache, tool in (("share/icons/hicolor/icon-theme.cache", "gtk-update-icon-cache"),
+                                        ("share/applications/mimeinfo.cache", "update-desktop-database")):
+                        if shutil.which(tool):
+                            (top / cache).parent.mkdir(parents=True, exist_ok=True)
+                            (top / cache).write_bytes(b"")
+                            (top / cache).chmod(0o600)
                 subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True,
                                umask=umask, env=env)
                 modes = {path.relative_to(top).as_posix(): stat.S_IMODE(path.lstat().st_mode)
@@ -322,6 +430,24 @@ class RemovalTest(unittest.TestCase):
         self.install()
         self.assertEqual(manifest.stat().st_uid, BUILD.stat().st_uid)
         self.remove()
+
+
+class PackageTest(unittest.TestCase):
+    def test_the_packages_members_are_rw_r__r__under_a_strict_umask(self):
+        # The ar archive that a .deb is gives each member a mode, which is all of it that could follow the umask:
+        # what the members hold is made of the staged install, whose modes do not (RemovalTest).
+        scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        subprocess.run(["cpack", "--config", BUILD / "CPackConfig.cmake", "-B", scratch], check=True,
+                       capture_output=True, umask=0o077)
+        package = next(scratch.glob("corvantis_*.deb")).read_bytes()
+        self.assertEqual(package[:8], b"!<arch>\n")
+        members, offset = {}, 8
+        while offset < len(package):
+            header = package[offset:offset + 60]
+            members[header[:16].decode().strip()] = header[40:48].decode().strip()
+            offset += 60 + (int(header[48:58]) + 1) // 2 * 2
+        self.assertEqual(list(members), ["debian-binary", "control.tar.gz", "data.tar.gz"])
+        self.assertEqual(set(members.values()), {"100644"})
 
 
 class AssetCopyTest(unittest.TestCase):
