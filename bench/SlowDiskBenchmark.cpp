@@ -33,14 +33,16 @@ double longest(const Frames& frames) {
     return std::ranges::max(frames, {}, &TimedPlayer::Frame::milliseconds).milliseconds;
 }
 
-/// The longest turn of the game's loop while the welcome-back summary's doubling is paid for with the video, and
-/// while the summary closes, each sync of the disk taking the argument's milliseconds more. The game is a late one,
-/// away for an hour.
+/// The longest turn of the game's loop while the welcome-back summary's doubling is paid for with the video, which
+/// saves, and while the summary closes, when the units trained meanwhile join the army and their achievements are
+/// written; each sync of the disk takes the argument's milliseconds more. The game is a late one, whose summary is
+/// read for 20 seconds.
 void TurnsAroundAPaymentOnASlowDisk(benchmark::State& state) {
     TimedPlayer player;
-    platform::Clock::get_instance().advance(3600 * 1000);
+    platform::Clock::get_instance().advance(1000);
     player.start();
     player.waitFor("StateInitialSummary");
+    player.runFor(20);
     extraSyncMilliseconds = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const Frames payment = player.framesOf([&player] {
