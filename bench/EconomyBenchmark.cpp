@@ -10,6 +10,7 @@
 #include "platform/core/Singleton.h"
 #include "support/game/FixtureRealm.h"
 #include "support/game/Veteran.h"
+#include "varesk/gamestate/GameStateManager.h"
 
 namespace {
 
@@ -64,13 +65,15 @@ void ComputerTickWithIdleAI(benchmark::State& state) {
 }
 BENCHMARK(ComputerTickWithIdleAI)->Unit(benchmark::kMicrosecond);
 
-/// A whole save. The processor time is the encoding and writing; the wall time adds the wait for the disk.
+/// A whole save, waited for as the game's end waits. The processor time is the encoding and writing; the wall time
+/// adds the wait for the disk.
 void SaveFourRealms(benchmark::State& state) {
     playEveryRealm();
     for (auto _ : state) {
         advance(1000);
         conqueror("player1").update();
         GameStateController::get_instance().save();
+        benchmark::DoNotOptimize(varesk::GameStateManager::get_instance().finishSaves());
     }
     state.counters["bytes"] = static_cast<double>(GameState::current().toObject().toJson().size());
 }

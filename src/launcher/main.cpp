@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "Main.h"
 #include "platform/app/Application.h"
 #include "platform/app/StandardStreams.h"
+#include "platform/core/Terminal.h"
+#include "platform/services/Achievements.h"
 #include "varesk/gamestate/GameStateManager.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +18,14 @@ int main(int argc, char** argv) {
                 Main::prepareFirstFrame();
             },
         .start = [] { Main::main(); },
-        .finish = [] { return varesk::GameStateManager::get_instance().finishSaves(); },
+        // The only waits for the disk: every write during play goes on a thread of its own.
+        .finish =
+            [] {
+                if (const auto lost = platform::Achievements::finishWrites()) {
+                    platform::printLine(fmt::format("corvantis: {}", *lost));
+                }
+                return varesk::GameStateManager::get_instance().finishSaves();
+            },
     };
     return application.run(argc, argv);
 }

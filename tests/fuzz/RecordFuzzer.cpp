@@ -184,9 +184,12 @@ void fuzz::run(std::string_view input) {
     entry->init(std::make_shared<platform::Sprite>());
     playAnHour();
     entry->destroy();
-    // Two saves, so that neither the file nor its backup holds what was read, unless it is kept.
-    varesk::GameStateManager::get_instance().save();
-    varesk::GameStateManager::get_instance().save();
+    // Two saves, so that neither the file nor its backup holds what was read, unless it is kept. Each is waited for,
+    // since a save still waiting gives way to the next.
+    for (int saves = 0; saves < 2; ++saves) {
+        varesk::GameStateManager::get_instance().save();
+        (void)varesk::GameStateManager::get_instance().finishSaves();
+    }
 
     if ((!readsWhole(input) || log.contains("afresh")) && !isKept(input)) {
         throw std::logic_error("The game lost a file that it could not read whole");

@@ -14,6 +14,7 @@
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/toolkit/Component.h"
+#include "support/HeldDisk.h"
 #include "support/game/Player.h"
 #include "varesk/media/MediaPlayer.h"
 #include "varesk/statelib/StateManager.h"
@@ -94,6 +95,30 @@ TEST_F(Campaign, EightHoursAwayAreSummedUpAndCanBeDoubled) {
     closeSummary();
     runFor(1);
     EXPECT_GT(money(), single + earned);
+}
+
+TEST_F(Campaign, NoTurnOfTheDoublingOrOfTheSummarysCloseWaitsForTheDisk) {
+    startNewGame();
+    setMoney(1000);
+    economy().upgradeInfrastructure("ROCK_MINE", true);
+    reopen(8h);
+    waitFor("StateInitialSummary");
+    const double doubled = money() + economy().sessionMoneyEarned;
+    {
+        support::HeldDisk disk;
+        tap("DoublesButton");
+        runFor(1);
+        tap("YesButton");
+        waitFor("StateConfirmationPopup");
+        ASSERT_TRUE(disk.waitUntilHolding()) << "the payment's save waited until the disk was done";
+        tap("OkButton");
+        closeSummary();
+        EXPECT_TRUE(disk.isHolding()) << "a turn waited for the disk";
+        EXPECT_EQ(disk.get_syncsOnItsThread(), 0);
+    }
+    kill();
+    start();
+    EXPECT_GE(money(), doubled) << "the doubling is saved";
 }
 
 TEST_F(Campaign, GoingToTheBackgroundSavesAndSchedulesTheRemindersThatApply) {

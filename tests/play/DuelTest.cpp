@@ -11,8 +11,8 @@
 #include "currentGame/states/campaign/StateStrategicBattle.h"
 #include "platform/core/Random.h"
 #include "platform/toolkit/Component.h"
-#include "support/SaveHistory.h"
 #include "support/game/Player.h"
+#include "support/game/SaveHistory.h"
 
 namespace currentGame {
 namespace {

@@ -4,8 +4,8 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/states/campaign/StateStrategicMap.h"
-#include "support/SaveHistory.h"
 #include "support/game/Player.h"
+#include "support/game/SaveHistory.h"
 
 namespace currentGame {
 namespace {

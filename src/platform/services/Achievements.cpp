@@ -62,10 +62,15 @@ void Achievements::change(const std::string& id, const std::function<void(Achiev
     const AchievementProgress before = progressOf(id);
     AchievementProgress after = before;
     edit(after);
-    // Every trained unit reports its achievement again, and a write waits for the disk.
-    if (after == before && !_unsaved) return;
+    // Every trained unit reports its achievement again: a write of nothing new is spared, unless the last one failed.
+    if (after == before && !_slot.get_lastWriteRefused()) return;
     _slot.set(id, encode(after));
-    _unsaved = !_slot.flush();
+    _slot.flushInBackground();
+}
+
+std::optional<std::string> Achievements::finishWrites() {
+    Achievements* achievements = existingSingleton<Achievements>();
+    return achievements ? achievements->_slot.finishWrites() : std::nullopt;
 }
 
 }  // namespace platform

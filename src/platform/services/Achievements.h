@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,16 @@ public:
     /// Opens the list over the game.
     void show() const;
 
+    /// Waits for the writes of the list under way, as the game ends, if the list was ever used. When the last of them
+    /// failed, gives one line for the player that says what is lost and why.
+    static std::optional<std::string> finishWrites();
+
 private:
     void change(const std::string& id, const std::function<void(AchievementProgress&)>& edit);
 
     Catalogue _catalogue;
+    /// Written on a thread of its own, so that no turn of the game waits for the disk.
     StorageSlot _slot{"achievements", "list of achievements"};
-    bool _unsaved = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/storage/DiskSync.h"
 #include "platform/storage/Place.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/TemporaryFile.h"
@@ -114,7 +115,7 @@ Place placeOfWrite(const fs::path& file) {
 
 /// Some file systems cannot sync a folder, and say so with EINVAL.
 void syncFolder(const FileDescriptor& folder, const fs::path& file) {
-    if (::fsync(folder.get()) != 0 && errno != EINVAL) fail("write", file);
+    if (syncToDisk(folder.get()) != 0 && errno != EINVAL) fail("write", file);
 }
 
 bool writeAndSync(const FileDescriptor& file, std::string_view bytes) {
@@ -123,7 +124,7 @@ bool writeAndSync(const FileDescriptor& file, std::string_view bytes) {
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return ::fsync(file.get()) == 0;
+    return syncToDisk(file.get()) == 0;
 }
 
 /// A new temporary file in `folder` for the file `name`, with `mode` exactly when one is given (a save that the player

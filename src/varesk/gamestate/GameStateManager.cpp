@@ -40,7 +40,7 @@ void GameStateManager::saveChangesInBackground() {
     if (!_options) return;
     _lastSaveTime = platform::runTime();
     platform::Value record = _options->toObject();
-    if (record != _saveGame.load() || _saveGame.isRefused()) _saveGame.saveInBackground(std::move(record));
+    if (record != _saveGame.load() || _saveGame.isRefused()) _saveGame.save(std::move(record));
 }
 
 void GameStateManager::reset() {

@@ -27,13 +27,13 @@ public:
     /// Applies the stored values to the record, and tells how much of them it could use; on a first run its
     /// defaults are stored first.
     platform::Readability load();
-    /// Stores the record; it is on the device when this returns.
+    /// Stores the record. It is made here and written on the slot's own thread, so the game goes on while the device
+    /// writes, and saves land in the order they were made; a refusal is told between two frames.
     void save();
-    /// Stores the record if it differs from the one stored last, and lets the game go on while the device writes.
-    /// Whatever save follows lands after it.
+    /// The same, but only if the record differs from the one stored last, or that one may not have been written.
     void saveChangesInBackground();
-    /// Waits for the saves under way, as the game ends. When the record in memory did not reach the device, gives one
-    /// line for the player that says what is lost and why.
+    /// Waits for the saves under way, as the game ends; the only wait for the device. When the record in memory did
+    /// not reach the device, gives one line for the player that says what is lost and why.
     std::optional<std::string> finishSaves() { return _saveGame.finishWrites(); }
     /// On the run clock, when the record was last stored, or last found to need no storing.
     std::int64_t get_lastSaveTime() const { return _lastSaveTime; }

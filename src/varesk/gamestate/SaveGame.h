@@ -34,22 +34,16 @@ public:
         });
     }
 
-    /// The value is on the device when this returns, unless the device refused it; the player is then told. Nothing
-    /// happens before open().
+    /// Hands the value to the slot's writing thread and returns at once; the game goes on while the device writes.
+    /// A refusal is told to the player between two frames. Nothing happens before open().
     void save(platform::Value value) {
-        if (!_cookie) return;
-        _cookie->set(PAYLOAD, std::move(value));
-        _cookie->flush();
-    }
-    /// The same, but the game goes on while the device writes.
-    void saveInBackground(platform::Value value) {
         if (!_cookie) return;
         _cookie->set(PAYLOAD, std::move(value));
         _cookie->flushInBackground();
     }
-    /// Whether the value last saved may not have reached the device.
+    /// Whether the value last saved may not have reached the device, as far as is known yet.
     bool isRefused() const { return _cookie && _cookie->get_lastWriteRefused(); }
-    /// See platform::StorageSlot::finishWrites.
+    /// Waits for the values handed over; see platform::StorageSlot::finishWrites.
     std::optional<std::string> finishWrites() { return _cookie ? _cookie->finishWrites() : std::nullopt; }
 
     /// Null when nothing was ever saved.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "currentGame/achievements/AchievementCatalogue.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/Achievements.h"
+#include "support/FullDisk.h"
+#include "support/HeldDisk.h"
 #include "support/StageDriver.h"
 #include "support/TraceLog.h"
 #include "varesk/facades/AchievementsFacade.h"
@@ -38,6 +42,43 @@ TEST(Achievements, SurviveARestartAndWhatWasEarnedOutlastsLostSteps) {
     driver.screenshot("achievements", 2);
     EXPECT_TRUE(driver.shows("2 of "));
     EXPECT_TRUE(driver.shows("5 / "));
+}
+
+TEST(Achievements, AreWrittenWithoutWaitingForTheDiskAndFinishedAsTheGameEnds) {
+    AchievementsFacade& facade = start();
+    support::HeldDisk disk;
+    facade.unlockAchievement("unit_peasant");
+    ASSERT_TRUE(disk.waitUntilHolding()) << "the unlock waited until the disk was done";
+    facade.updateAchievementProgress("realm_main", 3);
+    EXPECT_TRUE(disk.isHolding()) << "a change waited for the one before it";
+    EXPECT_EQ(disk.get_syncsOnItsThread(), 0);
+
+    const std::jthread releasing([&disk] { disk.release(); });
+    EXPECT_EQ(platform::Achievements::finishWrites(), std::nullopt);
+    platform::destroySingletons();
+    start();
+    EXPECT_TRUE(platform::Achievements::get_instance().progressOf("unit_peasant").unlocked);
+    EXPECT_EQ(platform::Achievements::get_instance().progressOf("realm_main").steps, 3);
+}
+
+TEST(Achievements, AWriteThatFailedIsToldAndTriedAgainByTheSameNews) {
+    support::StageDriver driver;
+    AchievementsFacade& facade = start();
+    {
+        const support::FullDisk full(0);
+        facade.unlockAchievement("unit_peasant");
+        // The failure is known between two frames, once the writing thread has met it.
+        for (int tries = 0; tries < 2000 && !driver.shows("could not be written"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            driver.step();
+        }
+        ASSERT_TRUE(driver.shows("could not be written"));
+    }
+    facade.unlockAchievement("unit_peasant");
+    EXPECT_EQ(platform::Achievements::finishWrites(), std::nullopt);
+    platform::destroySingletons();
+    start();
+    EXPECT_TRUE(platform::Achievements::get_instance().progressOf("unit_peasant").unlocked);
 }
 
 TEST(Achievements, TheListScrollsBetweenItsEndsAndCloses) {

@@ -14,6 +14,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
 #include "support/FullDisk.h"
+#include "support/HeldDisk.h"
 #include "support/StageDriver.h"
 #include "varesk/gamestate/CoinRecord.h"
 
@@ -47,6 +48,7 @@ TEST(GameStateManager, StoresTheDefaultsOnAFirstRunAndTheLastSaveOnTheNext) {
     EXPECT_THROW(GameStateManager::get_instance().get_gameState(), platform::Error);
 
     CoinRecord& record = CoinRecord::start();
+    EXPECT_EQ(GameStateManager::get_instance().finishSaves(), std::nullopt);
     EXPECT_EQ(savedText(), fileOf(R"({"coins":10})"));
     record.coins = 25;
     GameStateManager::get_instance().save();
@@ -60,11 +62,31 @@ TEST(GameStateManager, StoresTheDefaultsOnAFirstRunAndTheLastSaveOnTheNext) {
     EXPECT_TRUE(GameStateManager::get_instance().get_hasSavedState());
 
     GameStateManager::get_instance().reset();
+    EXPECT_EQ(GameStateManager::get_instance().finishSaves(), std::nullopt);
     EXPECT_EQ(savedText(), fileOf(R"({"coins":10})"));
+}
+
+TEST(GameStateManager, NoSaveWaitsForTheDiskButTheEndWaitsForAll) {
+    CoinRecord& record = CoinRecord::start();
+    support::HeldDisk disk;
+    record.coins = 25;
+    GameStateManager::get_instance().save();
+    ASSERT_TRUE(disk.waitUntilHolding()) << "the save waited until the disk was done";
+    record.coins = 30;
+    GameStateManager::get_instance().save();
+    record.coins = 35;
+    GameStateManager::get_instance().saveChangesInBackground();
+    EXPECT_TRUE(disk.isHolding()) << "a save waited for the one before it";
+    EXPECT_EQ(disk.get_syncsOnItsThread(), 0);
+
+    const std::jthread releasing([&disk] { disk.release(); });
+    EXPECT_EQ(GameStateManager::get_instance().finishSaves(), std::nullopt);
+    EXPECT_EQ(savedText(), fileOf(R"({"coins":35})"));
 }
 
 TEST(GameStateManager, StoresInTheBackgroundOnlyARecordThatChanged) {
     CoinRecord::start();
+    ASSERT_EQ(GameStateManager::get_instance().finishSaves(), std::nullopt);
     const ino_t stored = fileNumber();
     platform::Clock::get_instance().advance(5000);
     GameStateManager::get_instance().saveChangesInBackground();
@@ -78,22 +100,27 @@ TEST(GameStateManager, StoresInTheBackgroundOnlyARecordThatChanged) {
     EXPECT_EQ(savedText(), fileOf(R"({"coins":25})"));
 }
 
-TEST(GameStateManager, ABackgroundSaveThatWasRefusedIsTriedAgainThoughNothingChanged) {
-    support::StageDriver driver;
-    CoinRecord::start().coins = 25;
-    {
-        const support::FullDisk full(0);
-        GameStateManager::get_instance().saveChangesInBackground();
-        // The refusal is known between two frames, once the writing thread has met it.
-        for (int tries = 0; tries < 2000 && !driver.shows("could not be written"); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            driver.step();
+TEST(GameStateManager, ARefusedSaveIsToldAndTriedAgainThoughNothingChanged) {
+    for (const auto saving : {&GameStateManager::save, &GameStateManager::saveChangesInBackground}) {
+        support::StageDriver driver;
+        CoinRecord::start().coins = 25;
+        ASSERT_EQ(GameStateManager::get_instance().finishSaves(), std::nullopt) << "the defaults of a first run";
+        {
+            const support::FullDisk full(0);
+            (GameStateManager::get_instance().*saving)();
+            // The refusal is known between two frames, once the writing thread has met it.
+            for (int tries = 0; tries < 2000 && !driver.shows("could not be written"); ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                driver.step();
+            }
+            ASSERT_TRUE(driver.shows("could not be written"));
         }
-        ASSERT_TRUE(driver.shows("could not be written"));
+        GameStateManager::get_instance().saveChangesInBackground();
+        platform::destroySingletons();
+        EXPECT_EQ(savedText(), fileOf(R"({"coins":25})"));
+        std::filesystem::remove(savedFile());
+        std::filesystem::remove(savedFile().string() + ".bak");
     }
-    GameStateManager::get_instance().saveChangesInBackground();
-    platform::destroySingletons();
-    EXPECT_EQ(savedText(), fileOf(R"({"coins":25})"));
 }
 
 namespace fs = std::filesystem;
@@ -125,6 +152,7 @@ TEST(GameStateManager, ReadsARecordOfThisVersionOrAnEarlierOneAndMarksItsSavesWi
         EXPECT_TRUE(GameStateManager::get_instance().get_hasSavedState());
         EXPECT_EQ(folderContents().size(), 1U) << "nothing is kept as damaged";
         GameStateManager::get_instance().save();
+        EXPECT_EQ(GameStateManager::get_instance().finishSaves(), std::nullopt);
         EXPECT_EQ(savedText(), fileOf(R"({"coins":25})"));
         platform::destroySingletons();
         fs::remove(savedFile().string() + ".bak");
