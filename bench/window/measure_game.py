@@ -40,8 +40,8 @@ NO_DECORATIONS = """<openbox_config xmlns="http://openbox.org/3.4/rc">
 
 
 @contextlib.contextmanager
-def running(command, env, **options):
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+def running(command, env, stderr_to=subprocess.DEVNULL, **options):
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=stderr_to, **options)
     try:
         yield process
     finally:
@@ -121,13 +121,35 @@ def first_frames(command, env, screen, starts):
 
 
 def store_late_game(build, env):
-    """Stores the late game in a fresh data folder, and returns where its buttons lie on the stage."""
+    """Stores the late game in a fresh data folder, with the build's own helper, since a build refuses a record saved
+    by a later version; returns where its buttons lie on the stage."""
     shutil.rmtree(env["XDG_DATA_HOME"], ignore_errors=True)
+    helper = build / "store_late_game"
+    if not helper.exists():
+        raise SystemExit(f"{helper} is missing: build the targets corvantis and store_late_game of that build first")
+    stored = subprocess.run([helper, env["XDG_DATA_HOME"]], env=env, text=True, capture_output=True)
+    if stored.returncode != 0:
+        raise SystemExit(f"{helper} failed with status {stored.returncode}:\n{stored.stderr.strip()}")
     buttons = {}
-    for line in output(env, build / "store_late_game", env["XDG_DATA_HOME"]).splitlines():
+    for line in stored.stdout.splitlines():
         name, x, y = line.split()
         buttons[name] = (float(x), float(y))
     return buttons
+
+
+@contextlib.contextmanager
+def started(command, env):
+    """Yields the game and its window once it has settled, or ends the script with what the game said when it did
+    not start or shows no window."""
+    with tempfile.TemporaryFile("w+") as said, running(command, env, stderr_to=said) as program:
+        time.sleep(SETTLE_SECONDS)
+        window = subprocess.run(["xdotool", "getactivewindow"], env=env, text=True, capture_output=True).stdout.strip()
+        if program.poll() is not None or not window:
+            ending = "ended with status {}".format(program.returncode) if program.poll() is not None else "runs on"
+            said.seek(0)
+            told = "".join(said.readlines()[-10:]).strip() or "nothing"
+            raise SystemExit(f"{command[0]} did not start: it shows no window and {ending}. It said:\n{told}")
+        yield program, window
 
 
 def window_geometry(env, window):
@@ -214,11 +236,12 @@ def yardstick(full_screen):
             yield program
 
 
-def in_front(build, game, env, screen, full_screen, other=None):
+def in_front(build, env, screen, full_screen, other=None):
     """The CPU that the game takes in front on each of its screens, all the threads of the process, with that of the
     other process over the same seconds; and the seconds from each click that leads to another screen to its picture."""
     buttons = store_late_game(build, env)
     result, clicks = {}, []
+    game = build / "corvantis"
 
     def measure(name, seconds=SAMPLE_SECONDS):
         pids = [program.pid] + ([other.pid] if other else [])
@@ -233,9 +256,7 @@ def in_front(build, game, env, screen, full_screen, other=None):
         if seconds is not None:
             clicks.append(1000 * seconds)
 
-    with running([game], env) as program:
-        time.sleep(SETTLE_SECONDS)
-        window = output(env, "xdotool", "getactivewindow").strip()
+    with started([game], env) as (program, window):
         if full_screen:
             output(env, "xdotool", "key", "--window", window, "F1")
             time.sleep(2)
@@ -262,9 +283,7 @@ def in_front(build, game, env, screen, full_screen, other=None):
 
 
 def at_rest(command, env, screen, other_window, stage_point=None):
-    with running(command, env) as program:
-        time.sleep(SETTLE_SECONDS)
-        window = output(env, "xdotool", "getactivewindow").strip()
+    with started(command, env) as (program, window):
         if stage_point:
             click(env, screen, window, stage_point)
         result = {"front_cpu_%": cpu_percent(program.pid), "rss_mib": resident_mib(program.pid)}
@@ -291,7 +310,8 @@ def print_result(name, result):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the folder of corvantis, empty_window and store_late_game")
-    parser.add_argument("--beside", type=Path, help="the folder of another build of corvantis, measured in turns")
+    parser.add_argument("--beside", type=Path,
+                        help="the folder of another build, with its corvantis and store_late_game, measured in turns")
     parser.add_argument("--starts", type=int, default=6, help="how often each program is started (at least 2)")
     parser.add_argument("--rounds", type=int, default=3, help="how often the game is measured in front")
     options = parser.parse_args()
@@ -299,6 +319,11 @@ def main():
         raise SystemExit(f"No figures from a real window: {', '.join(missing)} not installed.")
 
     game, empty = options.build / "corvantis", options.build / "empty_window"
+    # Each build stores the late game with its own helper: the same game, in the version that it reads.
+    builds = [options.build] + [options.beside] * bool(options.beside)
+    for build in builds:
+        if missing := [name for name in ("corvantis", "store_late_game") if not (build / name).exists()]:
+            raise SystemExit(f"{build} lacks {' and '.join(missing)}: build those targets of its release preset")
     for program in [game, empty] + [YARDSTICK] * YARDSTICK.exists():
         with desktop() as (env, screen):
             summary_close = store_late_game(options.build, env)["summary_close"] if program == game else None
@@ -306,17 +331,15 @@ def main():
             result |= at_rest([program], env, screen, [empty], summary_close)
         print_result(program.name, result)
 
-    # The other build stores no game: the helper of this one does, so that both play the same.
-    games = [game] + [options.beside / "corvantis"] * bool(options.beside)
     rounds = {}
     for _ in range(options.rounds):
         for full_screen in (False, True):
-            for each in games:
+            for build in builds:
                 # The yardstick's menu plays a demo whose cost changes over its first minutes, so each build is measured
                 # beside one that has just started.
                 with yardstick(full_screen) as other, desktop() as (env, screen):
-                    result = in_front(options.build, each, env, screen, full_screen, other)
-                name = f"{each} {'full screen' if full_screen else 'window'}"
+                    result = in_front(build, env, screen, full_screen, other)
+                name = f"{build / 'corvantis'} {'full screen' if full_screen else 'window'}"
                 print_result(name, result)
                 rounds.setdefault(name, []).append(result)
     for name, results in rounds.items():

@@ -58,6 +58,24 @@ public:
         runFor(1);
     }
 
+    /// After a rest, shrinks and grows the window in each axis, and back. The first frame at each size must show what
+    /// a whole drawing at that size shows; it is drawn before the window's event of the change is heard, as a frame
+    /// under X may be.
+    void resizeAtRest() {
+        const std::string screen = currentName();
+        runFor(1);
+        for (const auto& [width, height] : {std::pair{480, 640}, {480, 960}, {400, 960}, {560, 960}, {480, 800}}) {
+            SDL_SetWindowSize(&window().get_handle(), width, height);
+            const int drawnBefore = drawnFrames;
+            step();
+            EXPECT_EQ(drawnFrames, drawnBefore + 1) << screen << " at " << width << " x " << height;
+            EXPECT_EQ(window().get_renderer().get_drawnArea(), 1LL * width * height) << screen << " drawn in part";
+            EXPECT_TRUE(support::showsAsDrawnWhole(window(), stage(), "resized-" + screen)) << width << " x " << height;
+            resizeWindow();
+            runFor(0.5);
+        }
+    }
+
     const platform::TextureCache& textures() { return window().get_renderer().get_textures(); }
 
     void openPopup(std::shared_ptr<varesk::State> popup, const std::string& name) {
@@ -75,7 +93,7 @@ protected:
             EXPECT_TRUE(support::showsAsDrawnWhole(window(), stage(), "uncovered-" + currentName())) << drawnFrames;
             return;
         }
-        if (renderer.get_drawnArea() == WHOLE_WINDOW) {
+        if (renderer.get_drawnArea() == 1LL * renderer.get_outputSize().x * renderer.get_outputSize().y) {
             wasWhole = true;
             return;
         }
@@ -132,6 +150,9 @@ TEST(Drawing, TheMapUnderTheEconomyIsNeitherRecordedNorDrawnAndShowsAgainWhenThe
         player.resizeWindow(width, height);
         player.runFor(0.2);
         EXPECT_TRUE(player.stage().get_leftOutCovered()) << width << " x " << height;
+        player.drawnFrames = 0;
+        player.runFor(1);
+        EXPECT_EQ(player.drawnFrames, 0) << "at rest again at " << width << " x " << height;
     }
     player.resizeWindow(480, 800);
 
@@ -164,15 +185,24 @@ TEST(Drawing, TheMapKeepsItsTexturesUnderTheEconomyHoweverLongItRestsThere) {
 
 TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     DrawnPlay player;
-    player.startOnTheMap();
+    player.saveLateGame();
+    player.start();
+    player.waitFor("StateInitialSummary");
+    player.resizeAtRest();
+    player.closeSummary();
+    player.runFor(2);
+    player.resizeAtRest();
 
     player.openPopup(
         std::make_shared<StateConfirmationPopup>(ConfirmationTitle::INFO, "Wait", std::vector{ConfirmationResult::OK}),
         "StateConfirmationPopup");
+    player.resizeAtRest();
     player.leaveBy("OkButton");
     player.openPopup(std::make_shared<StatePreRateUsPopup>(), "StatePreRateUsPopup");
+    player.resizeAtRest();
     player.leaveBy("YesButton");
     player.waitFor("StateRateUsPopup");
+    player.resizeAtRest();
     player.leaveBy("NoButton");
     player.waitFor("StateConfirmationPopup");
     player.leaveBy("OkButton");
@@ -182,10 +212,12 @@ TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
           {"premiumCoins/buyButton", "StateSpendRewardedVideoPopup", "NoButton"}}) {
         player.tap(opener);
         player.waitFor(popup);
+        player.resizeAtRest();
         player.leaveBy(closer);
     }
 
     player.openEconomy();
+    player.resizeAtRest();
     player.tap("trainTabButton");
     player.runFor(0.5);
     const platform::Point list = support::StageDriver::centreOf(*player.get("trainUnitsDockPoint"));
@@ -198,7 +230,9 @@ TEST(Drawing, OnlyWhatChangedShowsWhatAWholeDrawingShowsOnEveryScreen) {
     player.waitForMap();
 
     player.provokeDuel();
+    player.resizeAtRest();
     ASSERT_TRUE(player.fight());
+    player.resizeAtRest();
     player.leaveResult();
 
     for (const char* screen :

@@ -294,6 +294,29 @@ class Program(ProgramCase):
         reader.join()
         self.assertEqual(game.wait(), 0, "".join(heard))
 
+    def test_a_change_of_size_over_a_screen_at_rest_shows_the_whole_screen_at_the_new_size(self):
+        """Without a window manager the server grants every size at once. The first screen holds still."""
+        display = Display(self)
+        game = self.launch(**display.variables())
+        self.wait_for(game, "with the difficulty choice")
+        heard = []
+        reader = threading.Thread(target=lambda: heard.extend(game.stdout))
+        reader.start()
+        window = display.window_of(game)
+        display.run("xdotool", "windowmove", "--sync", window, "0", "0")
+        time.sleep(SECONDS_TO_SETTLE)
+        # Shrunk and grown in each axis, within the server's screen of 800 x 600.
+        for width, height in ((331, 420), (331, 600), (260, 600), (700, 600)):
+            display.focus(window)
+            display.run("xdotool", "windowsize", "--sync", window, str(width), str(height))
+            time.sleep(SECONDS_TO_SETTLE)
+            shown, whole = display.still_pictures(window)
+            self.assertEqual((len(whole[0]) // 4, len(whole)), (width, height))
+            self.assertEqual(differing_pixels(shown, whole), 0, f"at {width} x {height}: not a whole drawing")
+        game.terminate()
+        reader.join()
+        self.assertEqual(game.wait(), 0, "".join(heard))
+
     def test_full_screen_without_a_window_manager_on_the_first_screen(self):
         self.press_full_screen_twice("with the difficulty choice")
 

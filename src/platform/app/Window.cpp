@@ -22,6 +22,7 @@ namespace {
 
 constexpr double SMALLEST_SCALE = 0.4;
 constexpr int TITLE_BAR_ALLOWANCE = 48;
+constexpr SDL_Point LARGEST_OFFSCREEN{1920, 1280};
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -71,10 +72,16 @@ SDL_Window* createWindow(const char* title, Window::Kind kind) {
     if (SDL_Rect desktop; kind == Window::Kind::DESKTOP && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         scale = std::clamp((desktop.h - TITLE_BAR_ALLOWANCE) / Stage::HEIGHT, SMALLEST_SCALE, 1.0);
     }
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          roundToInt(Stage::WIDTH * scale), roundToInt(Stage::HEIGHT * scale),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int width = roundToInt(Stage::WIDTH * scale), height = roundToInt(Stage::HEIGHT * scale);
+    // An off-screen window draws into a buffer of the size that it was opened at, whatever size it is given later.
+    // Opened as large as any that it is given, it holds every frame whole, at the bottom left as OpenGL counts.
+    const bool keepsItsBuffer = kind == Window::Kind::OFFSCREEN;
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         keepsItsBuffer ? LARGEST_OFFSCREEN.x : width, keepsItsBuffer ? LARGEST_OFFSCREEN.y : height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw Error("cannot open a window: {}", SDL_GetError());
+    if (keepsItsBuffer) SDL_SetWindowSize(window, width, height);
     SDL_SetWindowMinimumSize(window, toInt(Stage::WIDTH * SMALLEST_SCALE), toInt(Stage::HEIGHT * SMALLEST_SCALE));
     return window;
 }

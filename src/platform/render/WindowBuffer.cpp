@@ -119,7 +119,17 @@ SDL_Point WindowBuffer::prepare(SDL_Renderer& renderer) {
     SDL_Point asked{};
     SDL_GetRendererOutputSize(&renderer, &asked.x, &asked.y);
     const SDL_Point size = _server.querySize().value_or(asked);
-    if (size.x != _size.x || size.y != _size.y) _framesAtThisSize = 0;
+    if (size.x != _size.x || size.y != _size.y) {
+        _framesAtThisSize = 0;
+        // Mesa's software GLX takes the drawable's size at the first drawing after a swap, and a frame that was
+        // copied to the window was not swapped: the frame drawn now would go into a buffer of the size before, and
+        // show shifted by the change in height and cut, until the next swap. A frame at rest draws none. So the
+        // latest frame is swapped in first, which the window shows for the moment that this frame takes.
+        if (_holdsLatestFrame) {
+            SDL_GL_SwapWindow(&_window);
+            _holdsLatestFrame = false;
+        }
+    }
     _size = size;
     // SDL lays the output out at the size that it asked for, and OpenGL counts rows from the bottom.
     const SDL_Rect drawable{0, asked.y - size.y, size.x, size.y};

@@ -15,7 +15,8 @@ class Regions;
 class WindowBuffer {
 public:
     /// An off-screen window draws into a single buffer, which always holds the frame drawn last.
-    WindowBuffer(SDL_Window& window, bool isSingleBuffer) : _server(window), _isSingleBuffer(isSingleBuffer) {}
+    WindowBuffer(SDL_Window& window, bool isSingleBuffer)
+        : _window(window), _server(window), _isSingleBuffer(isSingleBuffer) {}
 
     /// Makes the renderer draw across the whole drawable, at the size that the display server gives it, and returns
     /// that size: it is not always the size that SDL asked for.
@@ -33,6 +34,7 @@ private:
     bool isSettled();
     void copy(const SDL_Rect& area, int outputHeight) const;
 
+    SDL_Window& _window;
     ServerWindow _server;
     bool _isSingleBuffer;
     Way _way = Way::UNKNOWN_YET;
