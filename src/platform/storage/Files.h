@@ -20,12 +20,15 @@ std::optional<std::string> read(const std::filesystem::path& file);
 
 /// What readOwn() found at a name of the player's.
 struct OwnFile {
-    std::optional<std::string> bytes;  ///< Nothing when there is no file, or when it is another user's.
-    std::optional<uid_t> otherOwner;   ///< Who owns the file, when that is neither the player nor root.
+    /// Nothing when there is no file, when it is another user's, or when it is too large.
+    std::optional<std::string> bytes;
+    std::optional<uid_t> otherOwner;  ///< Who owns the file, when that is neither the player nor root.
+    /// The file holds more than a file at a slot's names may (MOST_SLOT_FILE_BYTES).
+    bool tooLarge = false;
 };
-/// Reads the file as read() does, but only when it belongs to the player or to root. In a folder that others may
-/// write (mode 1777), another user may have put a file at the name; it is not opened, and the player cannot replace
-/// it.
+/// Reads a file at one of a slot's names as read() does, but only when it belongs to the player or to root, and
+/// never more than a slot's file may hold. In a folder that others may write (mode 1777), another user may have put
+/// a file at the name; it is not opened, and the player cannot replace it.
 OwnFile readOwn(const std::filesystem::path& file);
 
 /// Looks at what a write is about to replace, and throws to refuse the write.
@@ -50,7 +53,7 @@ std::filesystem::path unusedName(const std::filesystem::path& folder, std::strin
                                  std::string_view extension);
 
 /// Renames a damaged file so that nothing overwrites it, and returns its new path. A link is kept as a copy instead,
-/// and stays.
+/// and stays; but what it leads to is renamed beside itself when it is too large for a slot's file, and never read.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 /// Keeps `bytes`, read from the damaged `file`, under the name that setAside() would give, and returns its path. The

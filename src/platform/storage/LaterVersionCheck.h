@@ -27,8 +27,9 @@ public:
     /// name a later version or a mark that is no version; `action` is what is refused of the file, such as "read" or
     /// "replace". A file without the mark, or one that does not parse, names no version and passes.
     void refuseLater(std::string_view action, const std::filesystem::path& file, std::string_view bytes) const;
-    /// The same for what `file` holds now, which a write is about to replace. A file that is missing or cannot be
-    /// read names no version either: the write goes on, and the write's own trouble is its own to tell.
+    /// The same for what `file` holds now, which a write is about to replace. A file that is missing, cannot be read
+    /// or is too large for a slot's file (read only that far) names no version either: the write goes on, and the
+    /// write's own trouble is its own to tell.
     void refuseToReplace(const std::filesystem::path& file) const;
 
 private:

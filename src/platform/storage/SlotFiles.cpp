@@ -10,10 +10,11 @@
 namespace platform {
 namespace {
 
-/// The bytes of `file` when it is the player's; else notes whose it is.
-std::optional<std::string> readOwn(const std::filesystem::path& file, std::string& ownedBy) {
+/// The bytes of `file` when it is the player's and not too large; else notes whose it is, or that it is too large.
+std::optional<std::string> readOwn(const std::filesystem::path& file, std::string& ownedBy, bool& tooLarge) {
     files::OwnFile found = files::readOwn(file);
     if (found.otherOwner) ownedBy = files::userName(*found.otherOwner);
+    tooLarge = found.tooLarge;
     return std::move(found.bytes);
 }
 
@@ -24,11 +25,11 @@ SlotFiles SlotFiles::read(const std::string& name, std::string version) {
     SlotFiles found;
     found.file = LaunchSettings::get_instance().dataFolder / (name + ".json");
     found.backup = found.file.string() + ".bak";
-    found.fileBytes = readOwn(found.file, found.fileOwnedBy);
+    found.fileBytes = readOwn(found.file, found.fileOwnedBy, found.fileTooLarge);
     try {
-        found.backupBytes = readOwn(found.backup, found.backupOwnedBy);
+        found.backupBytes = readOwn(found.backup, found.backupOwnedBy, found.backupTooLarge);
     } catch (const StorageError&) {
-        if (!found.fileBytes) throw;
+        if (!found.fileBytes && !found.fileTooLarge) throw;
         found.backupFailure = std::current_exception();
     }
     if (!version.empty()) {
