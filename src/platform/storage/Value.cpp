@@ -1,10 +1,12 @@
 #include "platform/storage/Value.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <unordered_map>
+#include <span>
 
 #include "platform/core/Error.h"
 
@@ -71,34 +73,50 @@ std::optional<Value> fromTag(const Value::Object& object) {
 
 /// A name given twice keeps its first place and its last value.
 void keepLastOfEachName(Value::Object& object) {
-    constexpr std::size_t FEW = 8;  // So few that looking through them costs less than a table.
-    std::vector<bool> repeated(object.size());
-    bool anyRepeated = false;
+    constexpr std::size_t FEW = 8;  // So few that looking through them costs less than sorting.
+    const std::size_t count = object.size();
+    std::vector<bool> repeated;  // Made at the first name given twice, which no file of the game holds.
+    const auto isRepeated = [&repeated](std::size_t index) { return !repeated.empty() && repeated[index]; };
     const auto keepAt = [&](std::size_t first, std::size_t later) {
+        if (repeated.empty()) repeated.resize(count);
         object[first].second = std::move(object[later].second);
-        repeated[later] = anyRepeated = true;
+        repeated[later] = true;
     };
-    if (object.size() <= FEW) {
-        for (std::size_t later = 1; later < object.size(); ++later) {
+    // Looks among `candidates`, indices in ascending order, for a name given before.
+    const auto merge = [&](const auto& candidates) {
+        for (std::size_t later = 1; later < candidates.size(); ++later) {
             for (std::size_t first = 0; first < later; ++first) {
-                if (!repeated[first] && object[first].first == object[later].first) {
-                    keepAt(first, later);
+                const std::size_t kept = candidates[first], given = candidates[later];
+                if (!isRepeated(kept) && object[kept].first == object[given].first) {
+                    keepAt(kept, given);
                     break;
                 }
             }
         }
+    };
+    if (count <= FEW) {
+        std::array<std::size_t, FEW> all{};
+        for (std::size_t index = 0; index < count; ++index) all[index] = index;
+        merge(std::span(all.data(), count));
     } else {
-        // The names stay where they are until the table is done with.
-        std::unordered_map<std::string_view, std::size_t> firstOf;
-        firstOf.reserve(object.size());
-        for (std::size_t index = 0; index < object.size(); ++index) {
-            const auto [found, isNew] = firstOf.try_emplace(object[index].first, index);
-            if (!isNew) keepAt(found->second, index);
+        // Names sorted by their hash, so that only those of equal hashes are compared: no table of nodes to allocate.
+        std::vector<std::pair<std::size_t, std::size_t>> byHash(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            byHash[index] = {std::hash<std::string_view>{}(object[index].first), index};
+        }
+        std::ranges::sort(byHash);
+        std::vector<std::size_t> alike;
+        for (std::size_t begin = 0, end = 1; begin < count; begin = end++) {
+            while (end < count && byHash[end].first == byHash[begin].first) ++end;
+            if (end - begin == 1) continue;
+            alike.clear();
+            for (std::size_t at = begin; at < end; ++at) alike.push_back(byHash[at].second);
+            merge(alike);
         }
     }
-    if (!anyRepeated) return;
+    if (repeated.empty()) return;
     std::size_t kept = 0;
-    for (std::size_t index = 0; index < object.size(); ++index) {
+    for (std::size_t index = 0; index < count; ++index) {
         if (repeated[index]) continue;
         if (kept != index) object[kept] = std::move(object[index]);
         ++kept;

@@ -46,6 +46,7 @@ TEST(Value, ReadsTextsOfEveryShapeUpToWhatASaveHolds) {
     EXPECT_EQ(members.front(), (std::pair<std::string, Value>{"0", 0}));
     EXPECT_EQ(members.back(),
               (std::pair<std::string, Value>{std::to_string(NAMES - 1), static_cast<std::int32_t>(NAMES - 1)}));
+    EXPECT_EQ(Value::fromJson(R"({"a":1,"b":2,"a":3})"), Value(Value::Object{{"a", 3}, {"b", 2}})) << "a few names";
 }
 
 TEST(Value, ReadsNestingUpToItsLimitAndRefusesDeeperAtOnce) {
