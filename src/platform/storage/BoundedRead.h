@@ -9,7 +9,7 @@
 
 namespace platform::files {
 
-/// The most bytes that a file at one of a slot's names is read for. The longest game's record is some 70 kB (see
+/// The most bytes that a file at one of a slot's names is read for. The longest game's record is 84 kB (see
 /// docs/saved-game.md), so a file beyond this is damage, whatever it holds: it is never read whole, and a start or a
 /// save never waits for it, nor holds it in memory.
 inline constexpr std::size_t MOST_SLOT_FILE_BYTES = std::size_t{4} << 20;
