@@ -341,6 +341,47 @@ class Program(ProgramCase):
         watch.wait()
         self.finish(game, 0, patient=True)
 
+    def test_a_signal_at_any_moment_of_a_start_ends_it_soon_whatever_lies_at_the_saves_names(self):
+        # The debug build, with its sanitizers, reads a record near the bound for seconds; the release build ends any
+        # of these within a second. Before there was a bound, 94 MB of JSON took minutes and held every signal off.
+        most_seconds = 60
+        backup = self.data / (self.file.name + ".bak")
+        record = {"firstPlay": False, "playSessions": 1, "premiumCoins": DIAMONDS}
+        near_bound = json.dumps({"payload": {**record, "market": [{"k": 0}] * 450_000}}, separators=(",", ":")).encode()
+        cases = [("94 MB of JSON at the save's name", self.file, b"[" + b'{"k":0},' * 12_000_000 + b'{"k":0}]'),
+                 ("a sparse file of 1 GiB at the backup's, and no save", backup, None),
+                 ("a record near the bound at the save's name", self.file, near_bound)]
+        moments = [(0, signal.SIGTERM), (0.1, signal.SIGINT), (0.5, signal.SIGHUP), (2, signal.SIGTERM)]
+        for what, placed, content in cases:
+            for delay, ending in moments:
+                with self.subTest(what, delay=delay, signal=ending.name):
+                    for path in self.data.iterdir():
+                        path.unlink()
+                    if content is None:
+                        with open(placed, "wb") as file:
+                            file.truncate(1 << 30)
+                    else:
+                        placed.write_bytes(content)
+                    game = self.launch()
+                    time.sleep(delay)
+                    game.send_signal(ending)
+                    signalled = time.monotonic()
+                    try:
+                        said = game.communicate(timeout=most_seconds)[0]
+                    except subprocess.TimeoutExpired:
+                        self.fail(f"the game did not end within {most_seconds} s of the signal")
+                    print(f"{what}, {ending.name} after {delay} s: ended {time.monotonic() - signalled:.1f} s later")
+                    self.assertIn(game.returncode, (0, -ending), said)
+                    self.assertEqual(list(self.data.glob("*.tmp")), [], "a write was left unfinished")
+                    # The file that was placed lies whole at its name, as the backup of a save or set aside; the
+                    # save is whole, if one was made.
+                    kept = [path for path in {placed, backup, *self.data.glob("*.damaged")}
+                            if path.exists() and (path.read_bytes() == content if content else
+                                                  path.stat().st_size == 1 << 30)]
+                    self.assertEqual(len(kept), 1, said)
+                    if self.file.exists() and self.file not in kept:
+                        self.assertEqual(self.record()["premiumCoins"], DIAMONDS if content == near_bound else 10)
+
     def test_a_data_folder_renamed_during_play_is_claimed_again(self):
         self.give_saved_game()
         game = self.launch()

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/storage/BoundedRead.h"
 #include "platform/storage/DiskSync.h"
 #include "platform/storage/Place.h"
 #include "platform/storage/StorageError.h"
@@ -72,22 +73,6 @@ FileDescriptor openRegular(std::string_view action, const fs::path& file, const 
 bool isTaken(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
-}
-
-/// The file's bytes; nothing once there are more than `most`, of which no more are read.
-std::optional<std::string> readAtMost(const FileDescriptor& opened, const fs::path& file, std::size_t most) {
-    std::string bytes;
-    std::array<char, 16384> buffer;
-    while (const ssize_t count = ::read(opened.get(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) fail("read", file);
-        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
-        if (bytes.size() > most) return std::nullopt;
-    }
-    return bytes;
-}
-
-std::string readAll(const FileDescriptor& opened, const fs::path& file) {
-    return *readAtMost(opened, file, std::string().max_size());
 }
 
 /// Where a write of `file` goes: to what it links to, if it is a link. Players link a save into a synced folder, and
@@ -164,10 +149,12 @@ std::optional<std::string> stageBackup(const Place& file, const FileDescriptor& 
         const FileDescriptor original = openRegular("read", file.path, file, O_RDONLY);
         struct stat status {};
         if (!original || ::fstat(original.get(), &status) != 0) return std::nullopt;
-        const std::string bytes = readAll(original, file.path);
+        // A file too large for the slot is damage, which is never read whole: it is no backup worth the time.
+        const BoundedBytes bytes = readAtMost(original, file.path);
+        if (bytes.tooLarge) return std::nullopt;
         std::optional<TemporaryFile> copy = createWithMode(folder.get(), name, status.st_mode);
         if (!copy) return std::nullopt;
-        if (writeAndSync(copy->descriptor, bytes)) return std::move(copy->name);
+        if (writeAndSync(copy->descriptor, bytes.bytes)) return std::move(copy->name);
         ::unlinkat(folder.get(), copy->name.c_str(), 0);
     } catch (const StorageError&) {
     }
@@ -251,8 +238,8 @@ void replace(const fs::path& file, std::string_view bytes, const fs::path& backu
     if (backupFolder && !isSameFolder(*backupFolder, synced)) syncFolder(*backupFolder, file);
 }
 
-/// Reads `file`; with `ownOnly`, not when it is another user's.
-OwnFile readFound(const fs::path& file, bool ownOnly) {
+/// Reads `file`, up to `most` bytes; with `ownOnly`, not when it is another user's.
+OwnFile readFound(const fs::path& file, bool ownOnly, std::size_t most) {
     OwnFile found;
     const Place place = findPlace(file, "read");
     // A link that leads nowhere is no missing file: what it led to may be on a drive that is away, and a game started
@@ -278,7 +265,9 @@ OwnFile readFound(const fs::path& file, bool ownOnly) {
     if (!opened && errno == ENOENT) return missing();
     if (!opened || ::fstat(opened.get(), &status) != 0) fail("read", file);
     if (isAnotherUsers()) return othersFile();  // Put there since it was looked at.
-    found.bytes = readAll(opened, file);
+    BoundedBytes read = readAtMost(opened, file, most);
+    found.tooLarge = read.tooLarge;
+    if (!read.tooLarge) found.bytes = std::move(read.bytes);
     return found;
 }
 
@@ -290,14 +279,24 @@ fs::path numberedName(const fs::path& folder, std::string_view stem, std::string
     return folder / fmt::format("{}-{}.{}", stem, number, extension);
 }
 
+/// Renames the file that `place` names within its folder, so that nothing overwrites it.
+fs::path renameAside(const Place& place, const fs::path& file) {
+    const fs::path aside = unusedName(place.path.parent_path(), place.name, DAMAGED);
+    const std::string name = aside.filename().string();
+    if (place.error || ::renameat(place.folder.get(), place.name.c_str(), place.folder.get(), name.c_str()) != 0) {
+        fail("set aside the damaged file", file, place.error ? place.error : errno);
+    }
+    return aside;
+}
+
 }  // namespace
 
 std::optional<std::string> read(const fs::path& file) {
-    return readFound(file, false).bytes;
+    return readFound(file, false, UNBOUNDED).bytes;
 }
 
 OwnFile readOwn(const fs::path& file) {
-    return readFound(file, true);
+    return readFound(file, true, MOST_SLOT_FILE_BYTES);
 }
 
 std::optional<std::string> readReplaced(const Replaced& replaced) {
@@ -310,7 +309,9 @@ std::optional<std::string> readReplaced(const Replaced& replaced) {
         const FileDescriptor opened =
             openRegular("read", replaced.path, replaced.folder, replaced.name, replaced.path, O_RDONLY);
         if (!opened || ::fstat(opened.get(), &status) != 0 || !isTrusted(status.st_uid)) return std::nullopt;
-        return readAtMost(opened, replaced.path, LARGEST_RECORD);
+        BoundedBytes read = readAtMost(opened, replaced.path);
+        if (read.tooLarge) return std::nullopt;
+        return std::move(read.bytes);
     } catch (const StorageError&) {
         return std::nullopt;
     }
@@ -327,10 +328,13 @@ fs::path unusedName(const fs::path& folder, std::string_view stem, std::string_v
 }
 
 fs::path setAside(const fs::path& file) {
-    // A link stays where it is, so that the next write goes where it leads; a copy keeps what it leads to.
+    // A link stays where it is, so that the next write goes where it leads; a copy keeps what it leads to. What is too
+    // large to copy is renamed where it is, beside the link's target, and the next write puts a file in its place.
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(file, error))) {
-        if (const std::optional<std::string> bytes = read(file)) return keepCopy(file, *bytes);
+        const OwnFile target = readFound(file, false, MOST_SLOT_FILE_BYTES);
+        if (target.bytes) return keepCopy(file, *target.bytes);
+        if (target.tooLarge) return renameAside(findPlace(file, "set aside"), file);
     }
     fs::path aside = unusedName(file.parent_path(), file.filename().string(), DAMAGED);
     if (std::rename(file.c_str(), aside.c_str()) != 0) fail("set aside the damaged file", file);
@@ -380,10 +384,10 @@ fs::path keepReplaced(const Replaced& replaced, const fs::path& file, std::strin
             openRegular("keep", replaced.path, replaced.folder, replaced.name, replaced.path, O_RDONLY);
         struct stat status {};
         if (!original || ::fstat(original.get(), &status) != 0) fail("keep", replaced.path);
-        const std::optional<std::string> bytes = readAtMost(original, replaced.path, LARGEST_RECORD);
-        if (!bytes) fail("keep", replaced.path, EFBIG);
+        const BoundedBytes bytes = readAtMost(original, replaced.path);
+        if (bytes.tooLarge) fail("keep", replaced.path, EFBIG);
         if (isTaken(kept)) continue;
-        replace(kept, *bytes, {}, status.st_mode & 07777, {});
+        replace(kept, bytes.bytes, {}, status.st_mode & 07777, {});
         return kept;
     }
 }

@@ -19,19 +19,18 @@ namespace platform::files {
 /// player's or root's (Place); any other is refused with its owner's name, and nothing is read through it.
 std::optional<std::string> read(const std::filesystem::path& file);
 
-/// The most that is read of a file that a write is about to replace. The longest game's record is a small part of it;
-/// a larger file at a record's name is none that the game wrote.
-inline constexpr std::size_t LARGEST_RECORD = 8 * 1024 * 1024;
-
 /// What readOwn() found at a name of the player's.
 struct OwnFile {
-    std::optional<std::string> bytes;  ///< Nothing when there is no file, or when it is another user's.
-    std::optional<uid_t> otherOwner;   ///< Who owns the file, when that is neither the player nor root.
-    std::string wayAround;             ///< What the player can do about another user's file (wayAround()).
+    /// Nothing when there is no file, when it is another user's, or when it is too large.
+    std::optional<std::string> bytes;
+    std::optional<uid_t> otherOwner;  ///< Who owns the file, when that is neither the player nor root.
+    std::string wayAround;            ///< What the player can do about another user's file (wayAround()).
+    /// The file holds more than a file at a slot's names may (MOST_SLOT_FILE_BYTES).
+    bool tooLarge = false;
 };
-/// Reads the file as read() does, but only when it belongs to the player or to root. In a folder that others may
-/// write (mode 1777), another user may have put a file at the name; it is not opened, and the player cannot replace
-/// it.
+/// Reads a file at one of a slot's names as read() does, but only when it belongs to the player or to root, and
+/// never more than a slot's file may hold. In a folder that others may write (mode 1777), another user may have put
+/// a file at the name; it is not opened, and the player cannot replace it.
 OwnFile readOwn(const std::filesystem::path& file);
 
 /// A file that a write is about to replace, as the write holds it: a name in a folder that the write opened.
@@ -41,7 +40,7 @@ struct Replaced {
     std::filesystem::path path;  ///< Where that is, for the player.
 };
 /// The bytes of the file that `replaced` names, read through its folder, when it is a regular file of the player's or
-/// root's of at most LARGEST_RECORD bytes. Nothing when there is none, or it is another user's, larger, or of no
+/// root's of at most MOST_SLOT_FILE_BYTES bytes. Nothing when there is none, or it is another user's, larger, or of no
 /// regular kind, or cannot be read: a write never waits on it, and the write's own trouble is its own to tell.
 std::optional<std::string> readReplaced(const Replaced& replaced);
 
@@ -68,7 +67,7 @@ std::filesystem::path unusedName(const std::filesystem::path& folder, std::strin
                                  std::string_view extension);
 
 /// Renames a damaged file so that nothing overwrites it, and returns its new path. A link is kept as a copy instead,
-/// and stays.
+/// and stays; but what it leads to is renamed beside itself when it is too large for a slot's file, and never read.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 /// Keeps `bytes`, read from the damaged `file`, under the name that setAside() would give, and returns its path. The

@@ -29,8 +29,8 @@ public:
     /// "replace". A file without the mark, or one that does not parse, names no version and passes.
     void refuseLater(std::string_view action, const std::filesystem::path& file, std::string_view bytes) const;
     /// The same for what `file` holds now, which a write is about to replace, read in the folder where the write
-    /// replaces it (files::readReplaced). A file that is missing, cannot be read or is larger than any record names no
-    /// version either: the write goes on, and the write's own trouble is its own to tell.
+    /// replaces it (files::readReplaced). A file that is missing, cannot be read or is too large for a slot's file
+    /// names no version either: the write goes on, and the write's own trouble is its own to tell.
     void refuseToReplace(const files::Replaced& file) const;
 
 private:

@@ -10,19 +10,21 @@
 namespace platform {
 namespace {
 
-/// The bytes of `file` when it is the player's; else notes whose it is.
-std::optional<std::string> readOwn(const std::filesystem::path& file, std::optional<SlotFiles::OthersName>& others) {
+/// The bytes of `file` when it is the player's and not too large; else notes whose it is, or that it is too large.
+std::optional<std::string> readOwn(const std::filesystem::path& file, std::optional<SlotFiles::OthersName>& others,
+                                   bool& tooLarge) {
     files::OwnFile found = files::readOwn(file);
     if (found.otherOwner) others = SlotFiles::OthersName{files::userName(*found.otherOwner), false, found.wayAround};
+    tooLarge = found.tooLarge;
     return std::move(found.bytes);
 }
 
 /// The same for the backup, which may also be another user's link: like their file, it is not the player's, and
 /// stays.
 std::optional<std::string> readOwnBackup(const std::filesystem::path& file,
-                                         std::optional<SlotFiles::OthersName>& others) {
+                                         std::optional<SlotFiles::OthersName>& others, bool& tooLarge) {
     try {
-        return readOwn(file, others);
+        return readOwn(file, others, tooLarge);
     } catch (const files::OthersLinkError& error) {
         if (!error.isLastName) throw;
         others = SlotFiles::OthersName{files::userName(error.owner), true, error.wayAround};
@@ -50,11 +52,11 @@ SlotFiles SlotFiles::read(const std::string& name, std::string version) {
     found.file = LaunchSettings::get_instance().dataFolder / (name + ".json");
     found.backup = found.file.string() + ".bak";
     DataFolderClaim::holdFor(found.file);
-    found.fileBytes = readOwn(found.file, found.fileOfOthers);
+    found.fileBytes = readOwn(found.file, found.fileOfOthers, found.fileTooLarge);
     try {
-        found.backupBytes = readOwnBackup(found.backup, found.backupOfOthers);
+        found.backupBytes = readOwnBackup(found.backup, found.backupOfOthers, found.backupTooLarge);
     } catch (const StorageError&) {
-        if (!found.fileBytes) throw;
+        if (!found.fileBytes && !found.fileTooLarge) throw;
         found.backupFailure = std::current_exception();
     }
     found.othersFolders = othersFoldersOn(found.file);

@@ -27,8 +27,13 @@ struct SlotFiles {
 
     std::filesystem::path file;
     std::filesystem::path backup;
-    std::optional<std::string> fileBytes;    ///< Nothing when there is no file.
-    std::optional<std::string> backupBytes;  ///< Nothing when there is no backup, or it could not be read.
+    std::optional<std::string> fileBytes;  ///< Nothing when there is no file, or it is too large.
+    std::optional<std::string>
+        backupBytes;  ///< Nothing when there is no backup, or it could not be read or is too large.
+    /// The file or the backup holds more than a slot's file may (files::MOST_SLOT_FILE_BYTES). It is damage, and
+    /// was not read whole.
+    bool fileTooLarge = false;
+    bool backupTooLarge = false;
     /// Why the backup could not be read. It matters only when the file is not whole, which its judge tells.
     std::exception_ptr backupFailure;
     /// The version that the slot's writes name; empty for a slot whose files name none.

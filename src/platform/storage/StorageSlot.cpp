@@ -7,6 +7,7 @@
 #include "platform/core/Terminal.h"
 #include "platform/services/DateText.h"
 #include "platform/services/Notices.h"
+#include "platform/storage/BoundedRead.h"
 #include "platform/storage/DataFolderClaim.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StorageError.h"
@@ -23,9 +24,10 @@ Value parseOrNull(std::string_view text) {
     }
 }
 
-void moveAside(const std::filesystem::path& file) {
+void moveAside(const std::filesystem::path& file, std::string_view why = "") {
     DataFolderClaim::holdFor(file);
-    printLine(fmt::format("{} is damaged and was set aside as {}", file.string(), files::setAside(file).string()));
+    printLine(
+        fmt::format("{} is damaged{} and was set aside as {}", file.string(), why, files::setAside(file).string()));
 }
 
 void copyAside(const std::filesystem::path& file, std::string_view bytes) {
@@ -52,20 +54,25 @@ StorageSlot::StorageSlot(SlotFiles found, std::string subject, const Judge& judg
       _version(std::move(found.version)),
       _foundBytes(found.fileBytes) {
     warnOfOthers(found);
-    Reading main = judgeFile(_file, std::move(found.fileBytes), judge);
+    Reading main = judgeFile(_file, std::move(found.fileBytes), found.fileTooLarge, judge);
     if (main.found == Found::WHOLE) {
         _entries = std::move(main.entries);
         _unkeptBytes = std::move(main.bytes);
         return;
     }
     if (found.backupFailure) std::rethrow_exception(found.backupFailure);
-    Reading backup = judgeFile(_backup, std::move(found.backupBytes), judge);
+    Reading backup = judgeFile(_backup, std::move(found.backupBytes), found.backupTooLarge, judge);
     if (main.found == Found::NOTHING && backup.found == Found::NOTHING) return;
     settle(main, backup);
 }
 
 StorageSlot::Reading StorageSlot::judgeFile(const std::filesystem::path& file, std::optional<std::string> text,
-                                            const Judge& judge) {
+                                            bool tooLarge, const Judge& judge) {
+    if (tooLarge) {
+        moveAside(file, fmt::format(" (it holds more than {} MiB, which no save comes near)",
+                                    files::MOST_SLOT_FILE_BYTES >> 20));
+        return {Found::DAMAGED, {}, {}};
+    }
     if (!text) return {};
     Reading reading{Found::DAMAGED, parseOrNull(*text), std::move(*text)};
     if (reading.entries.as<Value::Object>()) {

@@ -74,7 +74,9 @@ private:
     bool report(const FileWriter::Outcome& outcome);
     /// Tells where the files that took the place of the slot's file were kept.
     void tellKept(const FileWriter::Outcome& outcome) const;
-    static Reading judgeFile(const std::filesystem::path& file, std::optional<std::string> text, const Judge& judge);
+    /// A file too large for a slot is damaged without a look at what it holds.
+    static Reading judgeFile(const std::filesystem::path& file, std::optional<std::string> text, bool tooLarge,
+                             const Judge& judge);
     /// Decides what to go on with when the file is not whole, and keeps whatever is damaged.
     void settle(Reading& main, Reading& backup);
     /// Keeps a damaged file that could not be kept before; false while it still cannot be.

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -28,6 +29,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/services/DateText.h"
 #include "platform/services/LaunchSettings.h"
+#include "platform/storage/BoundedRead.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SlotFiles.h"
 #include "platform/storage/StorageError.h"
@@ -523,6 +525,74 @@ TEST(Storage, GoesOnWithAWholeBackupOrTheBetterPartAndKeepsAllThatIsDamaged) {
         EXPECT_EQ(keptFiles(), row.kept);
         EXPECT_EQ(files::read(inDataFolder("slot.json")), row.mainAfter);
     }
+}
+
+/// The most memory that the process has held at once, in bytes.
+long peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024;
+}
+
+TEST(Storage, AFileTooLargeForASaveIsSetAsideUnreadWhereverItLies) {
+    // A whole record but for its size, which play never comes near: read, it would be loaded.
+    const std::string large =
+        R"({"payload":"whole but large","padding":")" + std::string(files::MOST_SLOT_FILE_BYTES, ' ') + R"("})";
+    const fs::path synced = LaunchSettings::get_instance().dataFolder.parent_path() / "synced";
+    const struct {
+        const char* why;
+        fs::path placed, aside;           ///< Where the large file is put, and where it must then lie.
+        std::optional<std::string> main;  ///< What slot.json holds, or nothing when it links to synced/save.json.
+        Value used;
+    } cases[] = {
+        {"at the file's name", inDataFolder("slot.json"), inDataFolder("slot.json.damaged"), large, "first"},
+        {"at the backup's, beside a damaged file", inDataFolder("slot.json.bak"), inDataFolder("slot.json.bak.damaged"),
+         "!", nullptr},
+        {"where the file links to", synced / "save.json", synced / "save.json.damaged", {}, "first"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        for (const fs::path& folder : {inDataFolder(""), synced}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        files::write(inDataFolder("slot.json.bak"), R"({"payload":"first"})");
+        if (row.main) {
+            files::write(inDataFolder("slot.json"), *row.main);
+        } else {
+            fs::create_symlink(synced / "save.json", inDataFolder("slot.json"));
+        }
+        files::write(row.placed, large);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(stored(), row.used);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("which no save comes near"));
+        EXPECT_TRUE(files::read(row.aside) == large) << "set aside whole";
+        EXPECT_EQ(fs::is_symlink(inDataFolder("slot.json")), !row.main) << "a link stays";
+    }
+}
+
+TEST(Storage, AStartOrASaveReadsNoMoreOfTheFilesAtItsNamesThanASaveCanHold) {
+    // Sparse, so that they cost the disk nothing; read whole, they would take that much memory and more.
+    constexpr off_t HUGE_FILE = off_t{256} << 20;
+    constexpr long MOST_GROWTH = 64L << 20;
+    const auto makeHuge = [] {
+        for (const char* name : {"slot.json", "slot.json.bak"}) {
+            const FileDescriptor file(open(inDataFolder(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+            ASSERT_EQ(ftruncate(file.get(), HUGE_FILE), 0);
+        }
+    };
+    store("first");
+    makeHuge();
+    const long before = peakMemory();
+    StorageSlot slot("slot", "saved game");
+    EXPECT_TRUE(slot.get("payload").isNull()) << "both are damage";
+    EXPECT_EQ(fs::file_size(inDataFolder("slot.json.damaged")), HUGE_FILE) << "set aside";
+    // And during play, say from a synced folder: the check before replacing them reads no more of them either.
+    makeHuge();
+    slot.set("payload", "second");
+    EXPECT_TRUE(slot.flush());
+    EXPECT_EQ(files::read(inDataFolder("slot.json")), R"({"payload":"second"})");
+    EXPECT_LT(peakMemory() - before, MOST_GROWTH);
 }
 
 TEST(Storage, KeepsTheFileAsReadWhenItsOwnerFindsDamageLaterOnce) {

@@ -81,6 +81,8 @@ private:
     /// Arms the organization timer again from the saved due moment and length, after the economy and provinces are
     /// restored.
     void restoreDial(double nextActionTime, std::optional<double> armedLength);
+    /// The organization timer's due moment as the snapshot keeps it.
+    double savedDialMoment() const;
     /// After a snapshot that failed: the stored record is kept as it was read, and the member starts the realm anew.
     void startAfresh();
     void recalculateFromProvinces();

@@ -56,7 +56,7 @@ void StrategicInfo::reset() {
 
 void StrategicInfo::save() {
     if (!belongsToCurrentCampaign()) return;
-    MemberSnapshot snapshot{_economy, _provincesOwned, _actionTimer.get_actionTime()};
+    MemberSnapshot snapshot{_economy, _provincesOwned, savedDialMoment()};
     if (_actionTimer.get_actionTime() != SimpleTimerComponent::NEVER_ARMED && _actionTimer.get_totalSeconds() >= 0) {
         snapshot.actionLength = _actionTimer.get_totalSeconds();
     }
@@ -114,23 +114,35 @@ void StrategicInfo::restore(const std::string& snapshotText) {
     restoreDial(snapshot.nextActionTime, snapshot.actionLength);
 }
 
+// While the clock is behind the moment up to which the member was paid, it has been set back, or the session saved
+// ran fast. The time played since that moment is counted on from it, not from the clock, and so is the dial's: a
+// snapshot saved then keeps the due moment as far from that date as it is from now, and a load with the clock behind
+// it gives the dial the time left that it had at that date. So a full dial stays full, and a reload with the clock
+// still behind leaves the dial as playing on would.
+double StrategicInfo::savedDialMoment() const {
+    const double due = _actionTimer.get_actionTime();
+    const double now = SimpleTimerComponent::get_currentTime(), paidUpTo = _economy.lastDate / 1000;
+    return due == SimpleTimerComponent::NEVER_ARMED || now >= paidUpTo ? due : paidUpTo + (due - now);
+}
+
 void StrategicInfo::restoreDial(double nextActionTime, std::optional<double> armedLength) {
+    const double now = SimpleTimerComponent::get_currentTime(), paidUpTo = _economy.lastDate / 1000;
+    const double due = nextActionTime == SimpleTimerComponent::NEVER_ARMED || now >= paidUpTo
+                           ? nextActionTime
+                           : now + (nextActionTime - paidUpTo);
     // No number of provinces in the realm arms the dial for longer than this.
     const auto realmSize = static_cast<int>(ProvincesManager::get_instance().allProvincesIterator().size());
     const double longest = _actionTimer.get_longestLength(realmSize);
     if (armedLength) {
-        _actionTimer.restartFrom(nextActionTime, std::min(*armedLength, longest));
+        _actionTimer.restartFrom(due, std::min(*armedLength, longest));
         return;
     }
     // A snapshot of an earlier version keeps no length, and the dial may have been armed with more provinces than the
-    // member owns now: a reload must not shorten the wait that playing on would give. But a clock behind the moment
-    // the member was paid up to has been set back, or ran fast in the session saved, and what it armed is held within
-    // the length for the provinces owned now. The wait held is the length at least, so that the dial fills from 0.
+    // member owns now: a reload must not shorten the wait that playing on would give. The wait held is the length at
+    // least, so that the dial fills from 0.
     const double lengthNow = _actionTimer.get_lengthFor(static_cast<double>(_provincesOwned.size()));
-    const bool clockSetBack = static_cast<double>(platform::wallTime()) < _economy.lastDate;
-    const double wait =
-        std::clamp(nextActionTime - SimpleTimerComponent::get_currentTime(), 0.0, clockSetBack ? lengthNow : longest);
-    _actionTimer.restartFrom(nextActionTime, std::max(lengthNow, wait));
+    const double wait = std::clamp(due - now, 0.0, longest);
+    _actionTimer.restartFrom(due, std::max(lengthNow, wait));
 }
 
 bool StrategicInfo::sanityCheck() const {

@@ -14,6 +14,7 @@
 #include "support/VirtualTime.h"
 #include "support/game/FixtureRealm.h"
 #include "varesk/facades/AnalyticsFacade.h"
+#include "varesk/gamestate/GameStateManager.h"
 
 namespace currentGame {
 namespace {
@@ -183,10 +184,11 @@ TEST_F(StrategicInfoTest, AReloadLeavesTheDialAsPlayingOnWould) {
     }
 }
 
-TEST_F(StrategicInfoTest, AReloadLeavesTheDialDueWhenItWasUnlessTheClockWasSetBack) {
-    // Armed with three provinces for 800 seconds, and two of them lost after 100. A snapshot of an earlier version
-    // keeps no length: its dial fills from 0, and with the clock behind the last pay it takes the length for the one
-    // province owned now. No length is longer than the longest that the realm's five provinces give.
+TEST_F(StrategicInfoTest, AReloadKeepsTheDialThatTheLastPayLeftWhateverTheClock) {
+    // Armed with three provinces for 800 seconds, played on, paid up to then, and two provinces lost; saved, and
+    // started again with the clock moved. While the clock is behind the last pay, the dial keeps the time left that it
+    // had then, and the money earns nothing for the time closed. A snapshot of an earlier version keeps no length: its
+    // dial fills from 0. No length is longer than the longest that the realm's five provinces give.
     constexpr std::int64_t HOUR = 3'600'000;
     using Edit = void (*)(MemberSnapshot&);
     const Edit asEarlier = [](MemberSnapshot& snapshot) { snapshot.actionLength.reset(); };
@@ -196,42 +198,63 @@ TEST_F(StrategicInfoTest, AReloadLeavesTheDialDueWhenItWasUnlessTheClockWasSetBa
     };
     const struct {
         const char* why;
-        std::int64_t clockShift;
+        std::int64_t clockError;  ///< How wrong the clock is while the dial is armed and played.
+        double played;
         Edit edit;
-        double secondsLeft, length;
+        std::int64_t away;    ///< How far the clock moves while the game is closed, from wrong to right included.
+        double playedBehind;  ///< Played in a second session, then saved and started again at once.
+        double secondsLeft, length, secondsPaid;
     } cases[] = {
-        {"the clock right", 0, nullptr, 700, 800},
-        {"the clock an hour behind the last pay", -HOUR, nullptr, 800, 800},
-        {"an earlier snapshot", 0, asEarlier, 700, 700},
-        {"an earlier snapshot with the clock behind", -HOUR, asEarlier, 200, 200},
-        {"a length beyond any that the realm gives", 0, putOffAYear, 3200, 3200},
+        {"the clock right", 0, 100, nullptr, 100'000, 0, 600, 800, 100},
+        {"full, and the clock two hours behind", 0, 900, nullptr, -2 * HOUR, 0, 0, 800, 0},
+        {"half full, and the clock two hours behind", 0, 400, nullptr, -2 * HOUR, 0, 400, 800, 0},
+        {"the same, played on for 100 s and reloaded", 0, 400, nullptr, -2 * HOUR, 100, 300, 800, 100},
+        {"half full on a clock an hour fast, read on the right one", HOUR, 400, nullptr, -HOUR, 0, 400, 800, 0},
+        {"an earlier snapshot", 0, 100, asEarlier, 0, 0, 700, 700, 0},
+        {"an earlier snapshot, and the clock two hours behind", 0, 400, asEarlier, -2 * HOUR, 0, 400, 400, 0},
+        {"a length beyond any that the realm gives", 0, 100, putOffAYear, 0, 0, 3200, 3200, 0},
     };
+    auto& clock = platform::Clock::get_instance();
     for (const auto& row : cases) {
         SCOPED_TRACE(row.why);
         // Without its snapshot, the member enters with a dial that was never armed.
         GameState::current().getScenarioIdleInfo("MAIN").erase("player1");
+        clock.shiftWallTime(row.clockError);
         support::enterFixtureRealm();
+        engine().upgradeInfrastructure("ROCK_MINE", true);
         info().assignProvince("P2", false);
         info().assignProvince("P3", false);
-        ActionTimerComponent& dial = info().get_actionTimer();
-        dial.start(3);
-        ASSERT_NEAR(dial.get_secondsLeft(), 800, 1e-3) << "armed afresh";
-        passSeconds(100);
+        info().get_actionTimer().start(3);
+        ASSERT_NEAR(info().get_actionTimer().get_secondsLeft(), 800, 1e-3) << "armed afresh";
+        passSeconds(row.played);
+        engine().update();
+        const double moneyAtClose = engine().get_money();
+        const double incomePerSecond = engine().globalIncomeRate * 1000 / engine().get_timeUnit();
         info().unAssignProvince("P2", false);
         info().unAssignProvince("P3");
+        GameStateController::get_instance().save();
         if (row.edit) {
             MemberSnapshot stored = MemberSnapshot::decodeWithoutRealm(snapshot());
             ASSERT_TRUE(stored.actionLength.has_value());
             row.edit(stored);
             snapshot() = stored.encode();
+            varesk::GameStateManager::get_instance().save();
         }
 
-        platform::Clock::get_instance().shiftWallTime(row.clockShift);
-        info().load();
+        support::restartInFixtureRealm(row.away);
+        if (row.playedBehind > 0) {
+            passSeconds(row.playedBehind);
+            engine().update();
+            GameStateController::get_instance().save();
+            support::restartInFixtureRealm();
+        }
+        const ActionTimerComponent& dial = info().get_actionTimer();
         EXPECT_NEAR(dial.get_secondsLeft(), row.secondsLeft, 1e-3);
         EXPECT_EQ(dial.get_totalSeconds(), row.length);
-        EXPECT_GE(dial.get_progress(), 0);
-        platform::Clock::get_instance().shiftWallTime(-row.clockShift);
+        EXPECT_NEAR(dial.get_progress(), 1 - row.secondsLeft / row.length, 1e-6);
+        engine().update();
+        EXPECT_NEAR(engine().get_money(), moneyAtClose + incomePerSecond * row.secondsPaid, 1e-6);
+        clock.shiftWallTime(-row.clockError - row.away);
     }
 }
 
