@@ -21,7 +21,7 @@ std::filesystem::path consentFile() {
 }
 
 bool covers(const std::vector<std::string>& answered, const std::vector<std::string>& addresses) {
-    return std::ranges::includes(answered, addresses);
+    return std::includes(answered.begin(), answered.end(), addresses.begin(), addresses.end());
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ std::vector<std::string> LaunchSettings::outsideAddresses() const {
         if (!address->empty()) addresses.push_back(*address);
     }
     std::ranges::sort(addresses);
-    addresses.erase(std::ranges::unique(addresses).begin(), addresses.end());
+    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
     return addresses;
 }
 
