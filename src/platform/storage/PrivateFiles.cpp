@@ -58,8 +58,9 @@ KeptFile keepPrivately(const fs::path& folder, std::string_view stem, std::strin
         const FileDescriptor parent = openFolder(folder.parent_path(), "write", true);
         // EEXIST: there already, and looked at below, whoever made it.
         if (::mkdirat(parent.get(), folder.filename().c_str(), PRIVATE_FOLDER) == 0) {
-            // A strict umask leaves a new folder closed even to its maker, who must open it below.
-            (void)::fchmodat(parent.get(), folder.filename().c_str(), PRIVATE_FOLDER, 0);
+            // A strict umask leaves a new folder closed even to its maker, who must open it below. Should the mode
+            // not take, the opening below says why.
+            [[maybe_unused]] const int changed = ::fchmodat(parent.get(), folder.filename().c_str(), PRIVATE_FOLDER, 0);
         } else if (errno != EEXIST) {
             fail(folder);
         }
