@@ -173,6 +173,30 @@ class RemovalTest(unittest.TestCase):
         return subprocess.run(command.replace("/usr/local", shlex.quote(str(prefix or self.prefix))), shell=True,
                               check=check, capture_output=True, cwd=cwd)
 
+    def put_the_other_kind_at(self, changed, players=False):
+        """Puts a file where the install put a folder, and a folder with a file in it where it put a file, and writes
+        the record as an earlier install that had put those would have. With `players`, the file is the player's,
+        which no record lists. Returns the record's text and the file."""
+        earlier = [line for line in self.record.read_text().splitlines()
+                   if line != str(changed) and not line.startswith(f"{changed}/")]
+        if changed.is_dir():
+            shutil.rmtree(changed)
+            changed.write_text("mine" if players else "x")
+            put = changed
+            if not players:
+                earlier.append(str(changed))
+        else:
+            changed.unlink()
+            changed.mkdir()
+            (changed / "Old.csv").write_text("x")
+            earlier += [str(changed / "Old.csv"), str(changed)]
+            put = changed / "Mine.csv"
+            if players:
+                put.write_text("mine")
+        text = "\n".join(earlier) + "\n"
+        self.record.write_text(text)
+        return text, put
+
     def recorded(self):
         listed = self.record.read_text().splitlines()
         self.assertEqual(len(listed), len(set(listed)), "the record lists a path twice")
@@ -281,18 +305,7 @@ class RemovalTest(unittest.TestCase):
                 self.install()
                 # The earlier install had the other kind of thing at that path, and recorded what it put.
                 changed = self.prefix / path
-                earlier = [line for line in self.record.read_text().splitlines()
-                           if line != str(changed) and not line.startswith(f"{changed}/")]
-                if changed.is_dir():
-                    shutil.rmtree(changed)
-                    changed.write_text("x")
-                    earlier.append(str(changed))
-                else:
-                    changed.unlink()
-                    changed.mkdir()
-                    (changed / "Old.csv").write_text("x")
-                    earlier += [str(changed / "Old.csv"), str(changed)]
-                self.record.write_text("\n".join(earlier) + "\n")
+                self.put_the_other_kind_at(changed)
                 self.install()
                 self.assertEqual((BUILD / "assets" / Path(path).relative_to(assets)).is_dir(), changed.is_dir())
                 manifest = {Path(line).relative_to(self.prefix).as_posix()
@@ -353,20 +366,7 @@ class RemovalTest(unittest.TestCase):
                 # path, an earlier install had put a folder with a file, which its record lists, and the player put
                 # a file of their own in that folder.
                 in_the_way = self.prefix / path
-                earlier = [line for line in self.record.read_text().splitlines()
-                           if line != str(in_the_way) and not line.startswith(f"{in_the_way}/")]
-                if in_the_way.is_dir():
-                    shutil.rmtree(in_the_way)
-                    in_the_way.write_text("mine")
-                    players = in_the_way
-                else:
-                    in_the_way.unlink()
-                    in_the_way.mkdir()
-                    (in_the_way / "Old.csv").write_text("x")
-                    players = in_the_way / "Mine.csv"
-                    players.write_text("mine")
-                    earlier += [str(in_the_way / "Old.csv"), str(in_the_way)]
-                self.record.write_text("\n".join(earlier) + "\n")
+                earlier, players = self.put_the_other_kind_at(in_the_way, players=True)
                 before = {name: (self.prefix / name).lstat() for name in paths_under(self.prefix)}
                 refused = self.install(check=False)
                 self.assertNotEqual(refused.returncode, 0)
@@ -375,7 +375,7 @@ class RemovalTest(unittest.TestCase):
                 after = {name: (self.prefix / name).lstat() for name in paths_under(self.prefix)}
                 self.assertEqual({name: (info.st_mode, info.st_mtime_ns) for name, info in after.items()},
                                  {name: (info.st_mode, info.st_mtime_ns) for name, info in before.items()})
-                self.assertEqual(self.record.read_text(), "\n".join(earlier) + "\n")
+                self.assertEqual(self.record.read_text(), earlier)
 
     @unittest.skipUnless(os.geteuid() == 0, "only root can mount a small file system")
     def test_an_install_onto_a_disk_that_fills_leaves_a_record_of_all_that_it_may_have_put(self):

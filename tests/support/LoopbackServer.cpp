@@ -32,19 +32,23 @@ std::optional<LoopbackServer::Request> readRequest(int connection) {
 
 }  // namespace
 
+int listenOnLoopback(int socket, int backlog) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(socket, generic, size) || listen(socket, backlog) || getsockname(socket, generic, &size)) {
+        throw std::runtime_error("Cannot listen on loopback");
+    }
+    return ntohs(address.sin_port);
+}
+
 LoopbackServer::LoopbackServer(int status, std::string body, std::string headers)
     : _status(status),
       _body(std::move(body)),
       _headers(std::move(headers)),
       _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(_socket.get(), generic, size) || listen(_socket.get(), 16) || getsockname(_socket.get(), generic, &size)) {
-        throw std::runtime_error("Cannot listen on loopback");
-    }
-    _port = ntohs(address.sin_port);
+    _port = listenOnLoopback(_socket.get(), 16);
     if (status != 0) _thread = std::jthread([this] { serve(); });
 }
 

@@ -10,6 +10,10 @@
 
 namespace support {
 
+/// Binds the socket to a free port of 127.0.0.1 and listens on it; gives the port. Requests to that address bypass
+/// any proxy from then on. Throws when it cannot.
+int listenOnLoopback(int socket, int backlog);
+
 /// An HTTP server on a free loopback port that records each request and gives every one the same answer.
 class LoopbackServer {
 public:

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/storage/Files.h"
+#include "support/LoopbackServer.h"
 
 namespace support {
 namespace {
@@ -52,14 +53,7 @@ TlsLoopbackServer::TlsLoopbackServer()
 
     // A client that gives up would otherwise end the process as the answer is written to it.
     std::signal(SIGPIPE, SIG_IGN);
-    setenv("no_proxy", "127.0.0.1", 1);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(_socket.get(), generic, size) || listen(_socket.get(), 64) || getsockname(_socket.get(), generic, &size)) {
-        throw std::runtime_error("Cannot listen on loopback");
-    }
-    _port = ntohs(address.sin_port);
+    _port = listenOnLoopback(_socket.get(), 64);
     _thread = std::jthread([this] { serve(); });
 }
 
